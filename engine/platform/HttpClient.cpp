@@ -1,0 +1,239 @@
+#include "engine/platform/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/MainThreadQueue.h"
+
+namespace engine {
+namespace {
+
+struct Transfer {
+    std::thread thread;
+    std::shared_ptr<HttpRequest> request;
+    std::shared_ptr<std::atomic<bool>> finished;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::list<Transfer> transfers;
+    bool shuttingDown = false;
+
+    ~Registry() { HttpClient::Shutdown(); }
+
+    // Caller holds the mutex.
+    void reapFinished() {
+        for (auto it = transfers.begin(); it != transfers.end();) {
+            if (it->finished->load()) {
+                it->thread.join();
+                it = transfers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::once_flag curlInit;
+
+std::string lower(std::string v) {
+    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return v;
+}
+
+std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+HttpResponse perform(const std::string& url, const std::string& body, bool post, const HttpOptions& options,
+                     std::atomic<bool>& abort) {
+    HttpResponse response;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.isNetworkError = true;
+        response.error = "cannot start a transfer";
+        return response;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string userAgent = "Velmora/" VELMORA_VERSION;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.text);
+    if (post) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    }
+    // A multi handle polled in short slices lets Cancel() and Shutdown() stop a stalled transfer promptly.
+    CURLcode rc = CURLE_OK;
+    CURLM* multi = curl_multi_init();
+    if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        rc = CURLE_OUT_OF_MEMORY;
+    } else {
+        int running = 1;
+        while (running > 0) {
+            if (abort.load()) {
+                rc = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                rc = CURLE_FAILED_INIT;
+                break;
+            }
+            if (running > 0) curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+        }
+        int pending = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &pending)) {
+            if (msg->msg == CURLMSG_DONE) rc = msg->data.result;
+        }
+        curl_multi_remove_handle(multi, curl);
+    }
+    if (multi) curl_multi_cleanup(multi);
+    if (rc != CURLE_OK) {
+        response.isNetworkError = true;
+        response.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+        response.text.clear();
+    } else {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        if (response.status >= 400) {
+            response.isHttpError = true;
+            response.error = "HTTP error " + std::to_string(response.status);
+        }
+    }
+    curl_easy_cleanup(curl);
+    return response;
+}
+
+}  // namespace
+
+bool HttpClient::IsAllowedUrl(std::string_view url, bool allowInsecureHttp) {
+    CURLU* h = curl_url();
+    if (!h) return false;
+    const std::string text(url);
+    bool allowed = false;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(h, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(h, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(h, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string s = lower(scheme);
+        const std::string hostName = lower(host);
+        if (s == "https") {
+            allowed = !hostName.empty();
+        } else if (s == "http") {
+            allowed = allowInsecureHttp || hostName == "127.0.0.1" || hostName == "localhost" || hostName == "[::1]";
+        }
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(h);
+    return allowed;
+}
+
+std::string HttpClient::EncodeForm(const FormFields& fields) {
+    std::string body;
+    for (const auto& [key, value] : fields) {
+        if (!body.empty()) body += '&';
+        char* k = curl_easy_escape(nullptr, key.data(), static_cast<int>(key.size()));
+        char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+        body += k ? k : "";
+        body += '=';
+        body += v ? v : "";
+        curl_free(k);
+        curl_free(v);
+    }
+    return body;
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, Completion completion, HttpOptions options) {
+    return start(url, {}, false, std::move(completion), options);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::PostForm(const std::string& url, const FormFields& fields,
+                                                  Completion completion, HttpOptions options) {
+    return start(url, EncodeForm(fields), true, std::move(completion), options);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::start(const std::string& url, std::string body, bool post,
+                                               Completion completion, const HttpOptions& options) {
+    auto request = std::make_shared<HttpRequest>();
+    auto deliver = [request, completion = std::move(completion)](const HttpResponse& response) {
+        // Runs on the main thread, where Cancel() is called too, so a cancelled request never completes.
+        if (request->cancelled_) return;
+        request->response_ = response;
+        request->done_ = true;
+        if (completion) completion(request->response_);
+    };
+    if (!IsAllowedUrl(url, options.allowInsecureHttp)) {
+        HttpResponse refused;
+        refused.isNetworkError = true;
+        refused.error = "refused: only https, or plain http to this machine, is allowed";
+        MainThreadQueue::Post([deliver, refused] { deliver(refused); });
+        return request;
+    }
+    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.reapFinished();
+    if (r.shuttingDown) {
+        HttpResponse stopped;
+        stopped.isNetworkError = true;
+        stopped.error = "the HTTP client is shut down";
+        MainThreadQueue::Post([deliver, stopped] { deliver(stopped); });
+        return request;
+    }
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([request, url, body = std::move(body), post, options, deliver, finished] {
+        HttpResponse response = perform(url, body, post, options, request->abort_);
+        bool post_it;
+        {
+            auto& reg = registry();
+            std::lock_guard check(reg.mutex);
+            post_it = !reg.shuttingDown && !request->abort_.load();
+        }
+        if (post_it) MainThreadQueue::Post([deliver, response] { deliver(response); });
+        finished->store(true);
+    });
+    r.transfers.push_back(Transfer{std::move(thread), request, finished});
+    return request;
+}
+
+void HttpClient::Shutdown() {
+    auto& r = registry();
+    std::list<Transfer> transfers;
+    {
+        std::lock_guard lock(r.mutex);
+        r.shuttingDown = true;
+        for (auto& t : r.transfers) t.request->abort_.store(true);
+        transfers.swap(r.transfers);
+    }
+    for (auto& t : transfers) t.thread.join();
+}
+
+int HttpClient::activeCount() {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.reapFinished();
+    return static_cast<int>(r.transfers.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/platform/Json.h"
+
+namespace engine {
+
+nlohmann::ordered_json Json::Parse(std::string_view text) {
+    try {
+        return nlohmann::ordered_json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw JsonError(std::string("Invalid JSON: ") + e.what());
+    }
+}
+
+nlohmann::ordered_json Json::ParseObject(std::string_view text) {
+    nlohmann::ordered_json j = Parse(text);
+    if (!j.is_object()) throw JsonError(std::string("JSON text is not an object but ") + j.type_name());
+    return j;
+}
+
+std::string Json::Dump(const nlohmann::ordered_json& value, bool pretty) {
+    return value.dump(pretty ? 2 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace engine
