@@ -66,6 +66,12 @@ Engine::~Engine() {
         }
     }
     routines_.clear();
+    // Owned modules go last: components tear down through them above.
+    while (!ownedModules_.empty()) {
+        std::unique_ptr<EngineModule> m = std::move(ownedModules_.back());
+        ownedModules_.pop_back();
+        RemoveModule(m.get());
+    }
     if (g_current == this) g_current = previous_;
 }
 
@@ -92,6 +98,13 @@ void Engine::AddModule(EngineModule* module) {
 }
 
 void Engine::RemoveModule(EngineModule* module) { std::erase(modules_, module); }
+
+EngineModule* Engine::AdoptModule(std::unique_ptr<EngineModule> module) {
+    EngineModule* raw = module.get();
+    ownedModules_.push_back(std::move(module));
+    AddModule(raw);
+    return raw;
+}
 
 // ---- creation and enable ----
 

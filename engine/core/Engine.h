@@ -35,6 +35,15 @@ public:
 
     void AddModule(EngineModule* module);
     void RemoveModule(EngineModule* module);
+    /// Registers a module this world owns; it is destroyed after the scenes are torn down.
+    EngineModule* AdoptModule(std::unique_ptr<EngineModule> module);
+    /// The first registered module of type T, or null.
+    template <class T>
+    T* FindModule() const {
+        for (auto* m : modules_)
+            if (auto* t = dynamic_cast<T*>(m)) return t;
+        return nullptr;
+    }
 
     // Time state (read through Time).
     struct Clock {
@@ -112,6 +121,7 @@ private:
 
     Clock clock_;
     std::vector<EngineModule*> modules_;
+    std::vector<std::unique_ptr<EngineModule>> ownedModules_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;

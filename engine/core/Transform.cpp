@@ -18,6 +18,12 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
+namespace {
+unsigned long long g_anyChangeVersion = 0;
+}
+
+unsigned long long Transform::anyChangeVersion() { return g_anyChangeVersion; }
+
 void Transform::markDirty() {
     if (dirty_) {
         // Descendants of a dirty transform are dirty already.
@@ -25,6 +31,7 @@ void Transform::markDirty() {
     }
     dirty_ = true;
     ++changeVersion_;
+    ++g_anyChangeVersion;
     for (Transform* c : children_) c->markDirty();
 }
 

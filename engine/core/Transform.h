@@ -89,6 +89,8 @@ public:
 
     /// Increases whenever the world pose of this transform may have changed (own or an ancestor's change).
     unsigned changeVersion() const { return changeVersion_; }
+    /// Increases whenever any transform's changeVersion() does (lets a sync skip a world that did not move).
+    static unsigned long long anyChangeVersion();
 
 private:
     friend class GameObject;

@@ -1,0 +1,86 @@
+#include "engine/content/ComponentRegistry.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct State {
+    std::map<std::string, std::unique_ptr<ComponentTypeInfo>, std::less<>> byName;
+    std::map<std::type_index, ComponentTypeInfo*> byType;
+    std::map<std::type_index, std::unique_ptr<StructTypeInfo>> structs;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+ComponentTypeInfo& ComponentRegistry::Define(const std::string& name, std::type_index type) {
+    auto& s = state();
+    auto& slot = s.byName[name];
+    if (!slot) slot = std::make_unique<ComponentTypeInfo>();
+    else if (slot->type != type)
+        // Two classes of one simple name (steering's and the track's GraphPath): one needs a qualified name.
+        Log::Error("Component type name '" + name + "' is registered for two classes; the later one replaces the other.");
+    if (auto old = s.byType.find(slot->type); old != s.byType.end() && old->second == slot.get()) s.byType.erase(old);
+    *slot = ComponentTypeInfo{};
+    slot->name = name;
+    slot->type = type;
+    s.byType[type] = slot.get();
+    return *slot;
+}
+
+StructTypeInfo& ComponentRegistry::DefineStruct(const std::string& name, std::type_index type) {
+    auto& slot = state().structs[type];
+    slot = std::make_unique<StructTypeInfo>();
+    slot->name = name;
+    slot->type = type;
+    return *slot;
+}
+
+const ComponentTypeInfo* ComponentRegistry::Find(std::string_view typeName) {
+    auto& s = state();
+    auto it = s.byName.find(typeName);
+    return it == s.byName.end() ? nullptr : it->second.get();
+}
+
+const ComponentTypeInfo* ComponentRegistry::Find(std::type_index type) {
+    auto& s = state();
+    auto it = s.byType.find(type);
+    return it == s.byType.end() ? nullptr : it->second;
+}
+
+const ComponentTypeInfo* ComponentRegistry::TypeOf(const Component& component) { return Find(typeid(component)); }
+
+const StructTypeInfo* ComponentRegistry::FindStruct(std::type_index type) {
+    auto& s = state();
+    auto it = s.structs.find(type);
+    return it == s.structs.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> ComponentRegistry::TypeNames() {
+    std::vector<std::string> out;
+    for (auto& [name, info] : state().byName) out.push_back(name);
+    return out;
+}
+
+Component* ComponentRegistry::Add(GameObject* gameObject, std::string_view typeName) {
+    if (gameObject == nullptr) {
+        Log::Error("Cannot add component '" + std::string(typeName) + "' to a null object.");
+        return nullptr;
+    }
+    const ComponentTypeInfo* info = Find(typeName);
+    if (info == nullptr || !info->add) {
+        Log::Error("Cannot add component '" + std::string(typeName) + "' to '" + gameObject->name() + "': " +
+                   (info ? "the type is abstract." : "no such component type is registered."));
+        return nullptr;
+    }
+    return info->add(*gameObject);
+}
+
+}  // namespace engine
