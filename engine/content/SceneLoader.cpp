@@ -30,7 +30,16 @@ bool build(const std::string& name, std::vector<std::shared_ptr<GameObject>>& ro
 }
 }  // namespace
 
-void SceneLoader::Install() { SceneManager::SetLoader(&SceneLoader::Load); }
+void SceneLoader::Install() {
+    SceneManager::SetLoader(&SceneLoader::Load);
+    SceneManager::SetPreparer([](const std::string& name) {
+        if (IsPrepared(name)) return true;
+        std::vector<ContentError> errors;
+        if (Prepare(name, errors)) return true;
+        for (auto& e : errors) Log::Error(e.ToString());
+        return false;
+    });
+}
 
 std::string SceneLoader::FileFor(const std::string& name) {
     return std::string(ObjectTreeBuilder::kScenesFolder) + "/" + name + ".json";

@@ -537,6 +537,12 @@ void Engine::requestSceneSwitch(const std::string& name) { pendingScene_ = name;
 void Engine::switchSceneNow(const std::string& name) {
     Engine* previousCurrent = g_current;
     g_current = this;
+    // A scene that cannot be built leaves the current one running rather than an empty world.
+    if (!SceneManager::Prepare(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded; staying in '" + (active_ ? active_->name() : "") + "'.");
+        g_current = previousCurrent ? previousCurrent : this;
+        return;
+    }
     if (active_) {
         SceneManager::sceneUnloading().Invoke(active_);
         teardownScene(active_);

@@ -12,6 +12,7 @@ namespace {
 struct Registry {
     std::map<std::string, SceneManager::Builder> builders;
     SceneManager::Loader loader;
+    SceneManager::Preparer preparer;
     Event<Scene*> loaded;
     Event<Scene*> unloading;
 };
@@ -26,6 +27,13 @@ void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
 }
 
 void SceneManager::SetLoader(Loader loader) { registry().loader = std::move(loader); }
+void SceneManager::SetPreparer(Preparer preparer) { registry().preparer = std::move(preparer); }
+
+bool SceneManager::Prepare(const std::string& name) {
+    auto& r = registry();
+    if (r.builders.count(name) || !r.preparer) return true;
+    return r.preparer(name);
+}
 
 bool SceneManager::Exists(const std::string& name) {
     auto& r = registry();

@@ -18,6 +18,9 @@ public:
 
     static void RegisterBuilder(const std::string& name, Builder builder);
     static void SetLoader(Loader loader);
+    /// Builds a loader scene ahead of the switch; false keeps the current scene (the preparer logs why).
+    using Preparer = std::function<bool(const std::string& name)>;
+    static void SetPreparer(Preparer preparer);
     static bool Exists(const std::string& name);
 
     /// Single-mode load: the switch happens at the end of the current frame.
@@ -32,6 +35,8 @@ public:
 
     // Used by the engine.
     static bool Build(const std::string& name, Scene& scene);
+    /// True when the scene can be switched to (built-in builders always; loader scenes once prepared).
+    static bool Prepare(const std::string& name);
 };
 
 }  // namespace engine

@@ -109,9 +109,14 @@ TEST_F(SceneFileTest, HandlersCallTheirTargetWithTheArgument) {
 TEST_F(SceneFileTest, ABrokenSceneLeavesNothingHalfLoaded) {
     UseContentFixture("broken");
     LogCapture log;
+    GameObject::Create("StillHere");
+    std::string before = SceneManager::GetActiveScene()->name();
     SceneManager::LoadScene("Dangling");
     engine.Tick(0.016f);
-    EXPECT_TRUE(SceneManager::GetActiveScene()->GetRootGameObjects().empty());
+    // The current scene keeps running: nothing of the broken file is attached and nothing was torn down.
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), before);
+    EXPECT_NE(GameObject::Find("StillHere"), nullptr);
+    EXPECT_EQ(GameObject::Find("Root"), nullptr);
     EXPECT_TRUE(log.contains("scenes/Dangling.json: Root/Car: Driver.target: no object at path 'Root/Garage/Door': 'Root' has no child 'Garage'",
                              LogLevel::Error));
 }
