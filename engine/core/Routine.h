@@ -140,6 +140,8 @@ struct WaitForSecondsRealtime {
 };
 
 /// Waits until the condition holds (tested once per frame, first in the next frame).
+/// g++ 12 may destroy a lambda's captures twice when the lambda is built inside the co_await expression;
+/// with captures that own something (a shared_ptr), make the awaitable a named local first.
 struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
