@@ -1,0 +1,245 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using bullet::FromBt;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> strong(T* o) {
+    if (o == nullptr) return nullptr;
+    return std::static_pointer_cast<T>(static_cast<Object*>(o)->shared_from_this());
+}
+
+void eraseKey(std::vector<uint64_t>& keys, uint64_t key) {
+    auto it = std::find(keys.begin(), keys.end(), key);
+    if (it == keys.end()) return;
+    *it = keys.back();
+    keys.pop_back();
+}
+
+}  // namespace
+
+uint64_t ContactTracker::keyOf(const Collider* a, const Collider* b) {
+    auto ia = static_cast<uint32_t>(a->GetInstanceID()), ib = static_cast<uint32_t>(b->GetInstanceID());
+    if (ia > ib) std::swap(ia, ib);
+    return (static_cast<uint64_t>(ia) << 32) | ib;
+}
+
+ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b) {
+    uint64_t key = keyOf(a, b);
+    Pair& p = pairs_[key];
+    if (!p.sides) {
+        a->pairKeys_.push_back(key);
+        b->pairKeys_.push_back(key);
+        auto s = std::make_shared<Sides>();
+        Collider* cs[2] = {a, b};
+        for (int i = 0; i < 2; ++i) {
+            Collider* c = cs[i];
+            Rigidbody* rb = c->body_;
+            s->collider[i] = strong(c);
+            s->object[i] = strong(c->gameObject());
+            s->owner[i] = rb ? strong(rb->gameObject()) : s->object[i];
+            s->body[i] = rb ? strong(static_cast<Object*>(rb)) : nullptr;
+            s->rigidbody[i] = rb;
+        }
+        p.sides = std::move(s);
+        p.trigger = a->isTrigger_ || b->isTrigger_;
+    }
+    return p;
+}
+
+void ContactTracker::Collect() {
+    ++stamp_;
+    btDispatcher* dispatcher = world_.bulletWorld()->getDispatcher();
+    int n = dispatcher->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        int count = m->getNumContacts();
+        if (count == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        Collider *lastA = nullptr, *lastB = nullptr;
+        Pair* p = nullptr;
+        for (int j = 0; j < count; ++j) {
+            const btManifoldPoint& cp = m->getContactPoint(j);
+            Collider* ca = PhysicsWorld::colliderOf(o0, cp.m_index0);
+            Collider* cb = PhysicsWorld::colliderOf(o1, cp.m_index1);
+            if (ca != lastA || cb != lastB) {
+                lastA = ca;
+                lastB = cb;
+                p = nullptr;
+                if (ca == nullptr || cb == nullptr || ca == cb || !ca->isSimulated() || !cb->isSimulated()) continue;
+                p = &pairFor(ca, cb);
+                if (p->stamp != stamp_) {
+                    p->stamp = stamp_;
+                    p->points.clear();
+                    p->impulse = Vector3(0, 0, 0);
+                    p->touching = false;
+                }
+            }
+            if (p == nullptr) continue;
+            // The normal points from body 1 to body 0; keep it pointing towards side 0.
+            Vector3 normal = FromBt(cp.m_normalWorldOnB);
+            if (p->sides->collider[0].get() != ca) normal = -normal;
+            Vector3 point = (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) * 0.5f;
+            p->points.push_back({point, normal, cp.getDistance()});
+            p->impulse += normal * cp.getAppliedImpulse();
+            if (cp.getDistance() <= 0) p->touching = true;
+        }
+    }
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& p = it->second;
+        if (p.stamp == stamp_) {
+            if (p.active) {
+                queue(Phase::Stay, p);
+            } else if (p.touching) {
+                activate(it->first, p);
+                queue(Phase::Enter, p);
+            }
+            ++it;
+            continue;
+        }
+        if (p.active) {
+            p.points.clear();
+            p.impulse = Vector3(0, 0, 0);
+            queue(Phase::Exit, p);
+        }
+        forget(it->first, p);
+        it = pairs_.erase(it);
+    }
+}
+
+void ContactTracker::activate(uint64_t, Pair& p) { p.active = true; }
+
+void ContactTracker::forget(uint64_t key, Pair& p) {
+    p.active = false;
+    eraseKey(p.sides->collider[0]->pairKeys_, key);
+    eraseKey(p.sides->collider[1]->pairKeys_, key);
+}
+
+void ContactTracker::ColliderRemoved(Collider* c) {
+    // Every pair goes, touching or not: what it knew of the collider (trigger, body) may change now.
+    std::vector<uint64_t> keys = c->pairKeys_;
+    for (uint64_t key : keys) {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
+        Pair& p = it->second;
+        if (p.active) {
+            p.points.clear();
+            p.impulse = Vector3(0, 0, 0);
+            queue(Phase::Exit, p);
+        }
+        forget(key, p);
+        pairs_.erase(it);
+    }
+    c->pairKeys_.clear();
+}
+
+void ContactTracker::queue(Phase phase, Pair& p) {
+    auto first = static_cast<uint32_t>(points_.size());
+    auto count = static_cast<uint32_t>(p.points.size());
+    if (!p.trigger) points_.insert(points_.end(), p.points.begin(), p.points.end());
+    std::vector<Event>& list = p.trigger ? triggerEvents_ : collisionEvents_;
+    for (uint8_t side = 0; side < 2; ++side) {
+        Event e{phase, p.trigger, side, p.sides, first, p.trigger ? 0u : count, side == 0 ? p.impulse : -p.impulse};
+        list.push_back(std::move(e));
+    }
+}
+
+void ContactTracker::Dispatch() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    size_t t = 0, c = 0;
+    while (t < triggerEvents_.size() || c < collisionEvents_.size()) {
+        while (t < triggerEvents_.size()) {
+            Event e = std::move(triggerEvents_[t++]);
+            deliver(e);
+        }
+        while (c < collisionEvents_.size() && t == triggerEvents_.size()) {
+            Event e = std::move(collisionEvents_[c++]);
+            deliver(e);
+        }
+    }
+    triggerEvents_.clear();
+    collisionEvents_.clear();
+    points_.clear();
+    dispatching_ = false;
+}
+
+void ContactTracker::deliver(const Event& e) {
+    const Sides& s = *e.sides;
+    int self = e.side, other = 1 - e.side;
+    Collision& c = scratch_;
+    if (!e.trigger) {
+        c.collider = s.collider[other].get();
+        c.rigidbody = s.rigidbody[other];
+        c.gameObject = s.owner[other].get();
+        c.transform = c.gameObject->transform();
+        c.contacts.assign(points_.begin() + e.firstPoint, points_.begin() + e.firstPoint + e.pointCount);
+        if (self == 1)
+            for (auto& cp : c.contacts) cp.normal = -cp.normal;
+        c.impulse = e.impulse;
+        Rigidbody* selfBody = s.rigidbody[self];
+        Rigidbody* otherBody = s.rigidbody[other];
+        Vector3 vSelf = selfBody && !selfBody->isDestroyed() ? selfBody->preStepVelocity_ : Vector3(0, 0, 0);
+        Vector3 vOther = otherBody && !otherBody->isDestroyed() ? otherBody->preStepVelocity_ : Vector3(0, 0, 0);
+        c.relativeVelocity = vOther - vSelf;
+    }
+    GameObject* receivers[2] = {s.owner[self].get(), s.object[self].get()};
+    for (int r = 0; r < 2; ++r) {
+        GameObject* go = receivers[r];
+        if (r == 1 && go == receivers[0]) break;
+        if (go->isDestroyed() || !go->activeInHierarchy()) continue;
+        // Disabled components hear contacts too. Handlers may add or destroy components as we go.
+        const auto& comps = go->components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            // An object switched off by an earlier handler hears nothing more this step.
+            if (!go->activeInHierarchy() || go->isDestroyed()) break;
+            Component* comp = comps[i].get();
+            if (comp->isDestroyed() || comp == go->transform()) continue;
+            try {
+                switch (e.phase) {
+                    case Phase::Enter:
+                        if (e.trigger) comp->OnTriggerEnter(s.collider[other].get());
+                        else comp->OnCollisionEnter(c);
+                        break;
+                    case Phase::Stay:
+                        if (e.trigger) comp->OnTriggerStay(s.collider[other].get());
+                        else comp->OnCollisionStay(c);
+                        break;
+                    case Phase::Exit:
+                        if (e.trigger) comp->OnTriggerExit(s.collider[other].get());
+                        else comp->OnCollisionExit(c);
+                        break;
+                }
+            } catch (const std::exception& ex) {
+                Log::Exception(ex, std::string(comp->typeName()) + " contact callback on '" + go->name() + "'");
+            } catch (...) {
+                Log::Exception(std::string(comp->typeName()) + " contact callback: unknown exception");
+            }
+            // Keep our place when the list changed under us (comp may be gone: compare addresses only).
+            if (i >= comps.size() || comps[i].get() != comp) {
+                auto it = std::find_if(comps.begin(), comps.end(), [comp](auto& p) { return p.get() == comp; });
+                i = it == comps.end() ? i - 1 : static_cast<size_t>(it - comps.begin());
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Object;
+class PhysicsWorld;
+class Rigidbody;
+
+/// Keeps touching collider pairs from step to step and turns them into enter, stay and exit events, sent after
+/// the step (triggers first). A pair enters on a point at zero separation or less and exits only when no point
+/// is left, so a resting contact does not flicker.
+class ContactTracker {
+public:
+    explicit ContactTracker(PhysicsWorld& world) : world_(world) {}
+
+    /// Reads the contacts the step left and queues the events.
+    void Collect();
+    /// Queues exits for every pair the collider is in and forgets them.
+    void ColliderRemoved(Collider* collider);
+    /// Sends the queued events (also those queued by handlers while sending).
+    void Dispatch();
+
+private:
+    enum class Phase : uint8_t { Enter, Stay, Exit };
+    // Both sides of a pair, held alive while any event of theirs waits or runs.
+    struct Sides {
+        std::shared_ptr<Collider> collider[2];
+        std::shared_ptr<GameObject> owner[2];   // the body's object, or the collider's
+        std::shared_ptr<GameObject> object[2];  // the collider's object
+        std::shared_ptr<Object> body[2];
+        Rigidbody* rigidbody[2] = {nullptr, nullptr};
+    };
+    struct Pair {
+        std::shared_ptr<Sides> sides;
+        std::vector<ContactPoint> points;  // normals towards side 0
+        Vector3 impulse;                   // received by side 0
+        long long stamp = 0;
+        bool trigger = false;
+        bool touching = false;
+        bool active = false;
+    };
+    struct Event {
+        Phase phase;
+        bool trigger;
+        uint8_t side;
+        std::shared_ptr<Sides> sides;
+        uint32_t firstPoint = 0, pointCount = 0;
+        Vector3 impulse;
+    };
+
+    static uint64_t keyOf(const Collider* a, const Collider* b);
+    Pair& pairFor(Collider* a, Collider* b);
+    void queue(Phase phase, Pair& pair);
+    void activate(uint64_t key, Pair& pair);
+    void forget(uint64_t key, Pair& pair);
+    void deliver(const Event& e);
+
+    PhysicsWorld& world_;
+    std::unordered_map<uint64_t, Pair> pairs_;
+    std::vector<Event> triggerEvents_, collisionEvents_;
+    std::vector<ContactPoint> points_;  // contacts of the queued events
+    Collision scratch_;
+    long long stamp_ = 0;
+    bool dispatching_ = false;
+};
+
+}  // namespace engine

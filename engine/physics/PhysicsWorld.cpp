@@ -1,0 +1,454 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+namespace {
+
+struct PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(const PhysicsWorld* w) : world(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        return world->canCollide(static_cast<const btCollisionObject*>(p0->m_clientObject),
+                                 static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+    const PhysicsWorld* world;
+};
+
+void combineMaterials(btManifoldPoint& cp, const Collider* a, const Collider* b) {
+    const PhysicMaterial& ma = a ? a->effectiveMaterial() : PhysicMaterial::Default();
+    const PhysicMaterial& mb = b ? b->effectiveMaterial() : PhysicMaterial::Default();
+    cp.m_combinedFriction =
+        PhysicMaterial::Combine(ma.dynamicFriction(), ma.frictionCombine(), mb.dynamicFriction(), mb.frictionCombine());
+    cp.m_combinedRestitution =
+        PhysicMaterial::Combine(ma.bounciness(), ma.bounceCombine(), mb.bounciness(), mb.bounceCombine());
+}
+
+bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
+                    const btCollisionObjectWrapper* w1, int partId1, int index1) {
+    // Seams between mesh triangles would otherwise report normals that bump sliding bodies.
+    btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
+    btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
+    combineMaterials(cp, PhysicsWorld::colliderOf(w0->getCollisionObject(), index0),
+                     PhysicsWorld::colliderOf(w1->getCollisionObject(), index1));
+    return true;
+}
+
+}  // namespace
+
+PhysicsWorld* PhysicsWorld::Find() { return Engine::current().FindModule<PhysicsWorld>(); }
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (PhysicsWorld* w = Find()) return *w;
+    auto made = std::make_unique<PhysicsWorld>();
+    PhysicsWorld* raw = made.get();
+    Engine::current().AdoptModule(std::move(made));
+    return *raw;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    // Gravity, drag and the spin cap are applied by the bodies themselves.
+    world_->setGravity(btVector3(0, 0, 0));
+    // Six passes hold resting stacks and cars and cost far less than Bullet's ten.
+    world_->getSolverInfo().m_numIterations = 6;
+    // Sleeping and static objects keep their boxes; moved ones are updated one by one.
+    world_->setForceUpdateAllAabbs(false);
+    filter_ = std::make_unique<PairFilter>(this);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    gContactAddedCallback = &onContactAdded;
+    contacts_ = std::make_unique<ContactTracker>(*this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) {
+        b->removeFromWorld();
+        for (Collider* c : b->children_) {
+            c->world_ = nullptr;
+            c->body_ = nullptr;
+            c->onBody_ = false;
+        }
+        b->children_.clear();
+        if (b->body_) {
+            b->velocity_ = FromBt(b->body_->getLinearVelocity());
+            b->angularVelocity_ = FromBt(b->body_->getAngularVelocity());
+        }
+        b->body_.reset();
+        b->world_ = nullptr;
+    }
+    for (Collider* c : std::vector<Collider*>(standalone_)) {
+        world_->removeCollisionObject(c->object_.get());
+        c->object_.reset();
+        c->world_ = nullptr;
+        c->body_ = nullptr;
+    }
+    bodies_.clear();
+    standalone_.clear();
+    contacts_.reset();
+}
+
+void PhysicsWorld::FixedStep(float dt) { Simulate(dt); }
+
+void PhysicsWorld::Simulate(float dt) {
+    if (dt <= 0) return;
+    SyncTransforms();
+    if (materialRevision_ != PhysicMaterial::revision()) refreshMaterials();
+    for (Rigidbody* b : bodies_) b->prepareStep(dt, gravity_);
+    world_->stepSimulation(dt, 0, dt);
+    for (Rigidbody* b : bodies_) b->writeBack();
+    syncedVersion_ = Transform::anyChangeVersion();
+    contacts_->Collect();
+    contacts_->Dispatch();
+}
+
+void PhysicsWorld::SetGravity(const Vector3& g) { gravity_ = g; }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    if (GetIgnoreLayerCollision(a, b) == ignore) return;
+    if (ignore) {
+        ignoreMatrix_[a] |= 1u << b;
+        ignoreMatrix_[b] |= 1u << a;
+    } else {
+        ignoreMatrix_[a] &= ~(1u << b);
+        ignoreMatrix_[b] &= ~(1u << a);
+    }
+    needsRefilter_ = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return (ignoreMatrix_[a] & (1u << b)) != 0;
+}
+
+Collider* PhysicsWorld::colliderOf(const btCollisionObject* o, int childIndex) {
+    if (o == nullptr) return nullptr;
+    if (o->getUserIndex() == kColliderObject) return static_cast<Collider*>(o->getUserPointer());
+    if (o->getUserIndex() != kBodyObject) return nullptr;
+    auto* b = static_cast<Rigidbody*>(o->getUserPointer());
+    if (b->usedShape_ == nullptr || b->usedShape_ == b->empty_.get()) return nullptr;
+    // Children added since the last build sit after the compound's own, in the same order.
+    if (b->usedShape_ != b->compound_.get()) return b->children_.empty() ? nullptr : b->children_[0];
+    if (childIndex < 0 || childIndex >= b->compound_->getNumChildShapes()) return nullptr;
+    return b->children_[childIndex];
+}
+
+Rigidbody* PhysicsWorld::bodyOf(const btCollisionObject* o) {
+    if (o == nullptr) return nullptr;
+    if (o->getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(o->getUserPointer());
+    if (o->getUserIndex() == kColliderObject) return static_cast<Collider*>(o->getUserPointer())->body_;
+    return nullptr;
+}
+
+bool PhysicsWorld::canCollide(const btCollisionObject* a, const btCollisionObject* b) const {
+    if (a->getUserIndex() == 0 || b->getUserIndex() == 0) return true;  // not ours
+    Rigidbody* ba = bodyOf(a);
+    Rigidbody* bb = bodyOf(b);
+    if (ba != nullptr && ba == bb) return false;  // a body's own sensor
+    auto layerOf = [](const btCollisionObject* o) {
+        if (o->getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(o->getUserPointer())->gameObject()->layer();
+        return static_cast<Collider*>(o->getUserPointer())->gameObject()->layer();
+    };
+    int la = layerOf(a), lb = layerOf(b);
+    if (la >= 0 && la < 32 && lb >= 0 && lb < 32 && (ignoreMatrix_[la] & (1u << lb)) != 0) return false;
+    bool triggerA = a->getUserIndex() == kColliderObject && static_cast<Collider*>(a->getUserPointer())->isTrigger_;
+    bool triggerB = b->getUserIndex() == kColliderObject && static_cast<Collider*>(b->getUserPointer())->isTrigger_;
+    if (triggerA || triggerB) return ba != nullptr || bb != nullptr;
+    bool dynamicA = a->getUserIndex() == kBodyObject && !ba->isKinematic_;
+    bool dynamicB = b->getUserIndex() == kBodyObject && !bb->isKinematic_;
+    return dynamicA || dynamicB;
+}
+
+Rigidbody* PhysicsWorld::findBodyFor(const Collider* c) const {
+    for (Transform* t = c->transform(); t != nullptr; t = t->parent()) {
+        for (auto& comp : t->gameObject()->components()) {
+            auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+            if (rb != nullptr && rb->world_ == this && !rb->isDestroyed()) return rb;
+        }
+    }
+    return nullptr;
+}
+
+// ---- registration ----
+
+void PhysicsWorld::AddBody(Rigidbody* b) {
+    if (b->world_ != nullptr) return;
+    b->world_ = this;
+    bodies_.push_back(b);
+    b->create();
+    for (Collider* c : b->GetComponentsInChildren<Collider>()) {
+        if (c->world_ != this || findBodyFor(c) != b) continue;
+        if (c->isTrigger_ || !c->canBeOnBody()) {
+            if (c->isTrigger_) {
+                contacts_->ColliderRemoved(c);
+                c->body_ = b;
+                c->object_->forceActivationState(DISABLE_DEACTIVATION);
+            }
+            continue;
+        }
+        if (c->onBody_ && c->body_ == b) continue;
+        contacts_->ColliderRemoved(c);
+        if (c->onBody_) {
+            c->body_->removeChild(c);
+        } else {
+            removeStandalone(c);
+        }
+        c->body_ = b;
+        c->onBody_ = true;
+        b->children_.push_back(c);
+    }
+    b->shapeDirty_ = true;
+    b->rebuildShape();
+    b->markSeen();
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* b) {
+    if (b->world_ != this) return;
+    for (Collider* c : b->children_) contacts_->ColliderRemoved(c);
+    b->removeFromWorld();
+    b->velocity_ = FromBt(b->body_->getLinearVelocity());
+    b->angularVelocity_ = FromBt(b->body_->getAngularVelocity());
+    b->world_ = nullptr;
+    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), b));
+    std::vector<Collider*> orphans = std::move(b->children_);
+    b->children_.clear();
+    if (b->compound_) {
+        while (b->compound_->getNumChildShapes() > 0) b->compound_->removeChildShapeByIndex(0);
+    }
+    b->usedShape_ = nullptr;
+    // When the whole object goes, its colliders are about to be switched off too.
+    bool goingAway = !b->gameObject()->activeInHierarchy() || b->gameObject()->isPendingDestroy();
+    for (Collider* c : orphans) {
+        c->body_ = nullptr;
+        c->onBody_ = false;
+        if (goingAway) continue;
+        c->world_ = nullptr;
+        AddCollider(c);
+    }
+    for (Collider* c : standalone_) {
+        if (c->body_ != b) continue;
+        contacts_->ColliderRemoved(c);
+        c->body_ = findBodyFor(c);
+    }
+    b->body_.reset();
+}
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    if (c->world_ != nullptr) return;
+    c->world_ = this;
+    Rigidbody* b = findBodyFor(c);
+    if (b != nullptr && !c->isTrigger_ && c->canBeOnBody()) {
+        c->body_ = b;
+        c->onBody_ = true;
+        b->children_.push_back(c);
+        // Built at the next sync (a car's cubes come one by one); queries sync first, so they see it.
+        b->shapeDirty_ = true;
+        syncNeeded_ = true;
+        return;
+    }
+    c->body_ = c->isTrigger_ ? b : nullptr;
+    c->onBody_ = false;
+    addStandalone(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    if (c->world_ != this) return;
+    contacts_->ColliderRemoved(c);
+    if (c->onBody_) {
+        if (c->body_) c->body_->removeChild(c);
+    } else if (c->object_) {
+        removeStandalone(c);
+    }
+    c->body_ = nullptr;
+    c->onBody_ = false;
+    c->world_ = nullptr;
+}
+
+void PhysicsWorld::ReattachCollider(Collider* c) {
+    RemoveCollider(c);
+    if (c->isActiveAndEnabled() && !c->isPendingDestroy()) AddCollider(c);
+}
+
+void PhysicsWorld::ColliderShapeChanged(Collider* c) {
+    c->shapeDirty_ = true;
+    syncNeeded_ = true;
+    if (c->onBody_ && c->body_) c->body_->shapeDirty_ = true;
+    else if (c->object_) syncStandalone(c);
+}
+
+void PhysicsWorld::addStandalone(Collider* c) {
+    c->object_ = std::make_unique<btCollisionObject>();
+    btCollisionObject* o = c->object_.get();
+    o->setUserPointer(c);
+    o->setUserIndex(kColliderObject);
+    int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (c->isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o->setCollisionFlags(flags);
+    Vector3 p, s;
+    Quaternion q;
+    c->shapePose(p, q, s);
+    if (s != c->shapeScale_ || !c->shape_) {
+        c->shapeScale_ = s;
+        c->shapeDirty_ = true;
+    }
+    o->setCollisionShape(c->ensureShape());
+    o->setWorldTransform(ToBt(p, q));
+    o->setInterpolationWorldTransform(o->getWorldTransform());
+    // A trigger riding on a body must stay awake to meet sleeping statics; the rest sleep like static bodies.
+    o->forceActivationState(c->body_ != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    world_->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (!c->isTrigger_) wakeTouching(o);
+    standalone_.push_back(c);
+    c->markSeen();
+}
+
+void PhysicsWorld::removeStandalone(Collider* c) {
+    wakeTouching(c->object_.get());
+    world_->removeCollisionObject(c->object_.get());
+    c->object_.reset();
+    auto it = std::find(standalone_.begin(), standalone_.end(), c);
+    if (it != standalone_.end()) {
+        *it = standalone_.back();
+        standalone_.pop_back();
+    }
+}
+
+void PhysicsWorld::wakeTouching(btCollisionObject* o) {
+    // Bodies asleep on or against it must notice it moved or went.
+    struct Waker : btBroadphaseAabbCallback {
+        const btCollisionObject* self = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other != self && other->getActivationState() == ISLAND_SLEEPING && other->getUserIndex() == kBodyObject)
+                other->activate();
+            return true;
+        }
+    } waker;
+    waker.self = o;
+    btVector3 mn, mx;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+    btVector3 margin(0.05f, 0.05f, 0.05f);
+    world_->getBroadphase()->aabbTest(mn - margin, mx + margin, waker);
+}
+
+// ---- sync ----
+
+void PhysicsWorld::SyncTransforms() {
+    for (Rigidbody* b : bodies_) syncBody(b);
+    std::vector<Collider*> rehome;
+    for (Collider* c : standalone_) {
+        if (c->transform()->changeVersion() != c->seenVersion_ && !c->isTrigger_ && c->canBeOnBody() &&
+            findBodyFor(c) != nullptr) {
+            rehome.push_back(c);  // moved under a body
+            continue;
+        }
+        syncStandalone(c);
+    }
+    for (Collider* c : rehome) ReattachCollider(c);
+    if (needsRefilter_) refilterPairs();
+    syncNeeded_ = false;
+    syncedVersion_ = Transform::anyChangeVersion();
+}
+
+void PhysicsWorld::SyncIfMoved() {
+    if (syncNeeded_ || needsRefilter_ || syncedVersion_ != Transform::anyChangeVersion()) SyncTransforms();
+}
+
+int PhysicsWorld::solverIterations() const { return world_->getSolverInfo().m_numIterations; }
+
+void PhysicsWorld::SetSolverIterations(int iterations) { world_->getSolverInfo().m_numIterations = std::max(1, iterations); }
+
+void PhysicsWorld::syncBody(Rigidbody* b) {
+    GameObject* go = b->gameObject();
+    if (go->layer() != b->seenLayer_) {
+        if (b->seenLayer_ >= 0 && b->inWorld_) world_->refreshBroadphaseProxy(b->body_.get());
+        b->seenLayer_ = go->layer();
+    }
+    Transform* bt = b->transform();
+    bool moved = bt->changeVersion() != b->seenVersion_;
+    // A teleport re-checks every child too (a scale may have come with it).
+    bool childMoved = moved;
+    std::vector<Collider*> leaving;
+    if (!moved) {
+        for (Collider* c : b->children_) {
+            if (!c->chainMoved(bt)) continue;
+            childMoved = true;
+            if (c->transform() != bt && findBodyFor(c) != b) leaving.push_back(c);
+        }
+    }
+    for (Collider* c : leaving) ReattachCollider(c);
+    if (moved) b->teleportFromTransform();
+    if (b->shapeDirty_ || childMoved) b->rebuildShape();
+    if (moved || childMoved) b->markSeen();
+}
+
+void PhysicsWorld::syncStandalone(Collider* c) {
+    btCollisionObject* o = c->object_.get();
+    if (c->gameObject()->layer() != c->seenLayer_) {
+        if (c->seenLayer_ >= 0) world_->refreshBroadphaseProxy(o);
+        c->seenLayer_ = c->gameObject()->layer();
+    }
+    if (c->transform()->changeVersion() == c->seenVersion_ && !c->shapeDirty_) return;
+    if (c->isTrigger_) {
+        Rigidbody* follows = findBodyFor(c);
+        if (follows != c->body_) contacts_->ColliderRemoved(c);
+        c->body_ = follows;
+    }
+    Vector3 p, s;
+    Quaternion q;
+    c->shapePose(p, q, s);
+    if (s != c->shapeScale_) c->shapeDirty_ = true;
+    if (!c->isTrigger_) wakeTouching(o);  // where it was
+    o->setWorldTransform(ToBt(p, q));
+    o->setInterpolationWorldTransform(o->getWorldTransform());
+    if (c->shapeDirty_) {
+        // A new shape needs fresh pair algorithms.
+        world_->removeCollisionObject(o);
+        c->shapeScale_ = s;
+        o->setCollisionShape(c->ensureShape());
+        world_->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    } else {
+        world_->updateSingleAabb(o);
+    }
+    if (!c->isTrigger_) wakeTouching(o);  // where it is now
+    c->markSeen();
+}
+
+void PhysicsWorld::refreshMaterials() {
+    materialRevision_ = PhysicMaterial::revision();
+    int n = dispatcher_->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            btManifoldPoint& cp = m->getContactPoint(j);
+            combineMaterials(cp, colliderOf(m->getBody0(), cp.m_index0), colliderOf(m->getBody1(), cp.m_index1));
+        }
+    }
+}
+
+void PhysicsWorld::refilterPairs() {
+    needsRefilter_ = false;
+    btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) world_->refreshBroadphaseProxy(objects[i]);
+}
+
+}  // namespace engine

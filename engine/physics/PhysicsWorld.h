@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/math/Vector3.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+struct btOverlapFilterCallback;
+
+namespace engine {
+
+class Collider;
+class ContactTracker;
+class Rigidbody;
+
+/// The simulation of one Engine, stepped once per physics step of the frame loop. Transforms moved by code reach
+/// it before every step and query; bodies write their pose back after the step; contact and trigger events are
+/// sent after the step, triggers first.
+class PhysicsWorld final : public EngineModule {
+public:
+    /// The current engine's world, made and handed to the engine on first use.
+    static PhysicsWorld& Get();
+    /// The current engine's world, or null when none was made.
+    static PhysicsWorld* Find();
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void FixedStep(float dt) override;
+    /// One step of `dt` now: push moved transforms, integrate, write poses back, send events.
+    void Simulate(float dt);
+    /// Pushes poses of objects moved by code to the simulation.
+    void SyncTransforms();
+    /// The same, skipped when no transform moved since the last sync (queries; layer changes wait for the step).
+    void SyncIfMoved();
+    /// Velocity iterations of the contact solver per step.
+    int solverIterations() const;
+    void SetSolverIterations(int iterations);
+
+    const Vector3& gravity() const { return gravity_; }
+    void SetGravity(const Vector3& g);
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
+    /// Layers that ignore each other never touch or trigger (queries are not affected).
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+    /// User index of the simulation objects behind bodies and standalone colliders.
+    static constexpr int kBodyObject = 1;
+    static constexpr int kColliderObject = 2;
+
+    btDiscreteDynamicsWorld* bulletWorld() const { return world_.get(); }
+    /// The collider behind a simulated object and a child index reported with a contact or hit.
+    static Collider* colliderOf(const btCollisionObject* object, int childIndex);
+    /// The body a simulated object moves with (null for static colliders).
+    static Rigidbody* bodyOf(const btCollisionObject* object);
+    bool canCollide(const btCollisionObject* a, const btCollisionObject* b) const;
+
+    // Registration, called by the components.
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    void AddCollider(Collider* collider);
+    void RemoveCollider(Collider* collider);
+    /// Trigger flag or shape kind changed: registers it again.
+    void ReattachCollider(Collider* collider);
+    void ColliderShapeChanged(Collider* collider);
+    ContactTracker& contacts() { return *contacts_; }
+
+private:
+    Rigidbody* findBodyFor(const Collider* collider) const;
+    void addStandalone(Collider* c);
+    void removeStandalone(Collider* c);
+    void syncStandalone(Collider* c);
+    void syncBody(Rigidbody* b);
+    void wakeTouching(btCollisionObject* object);
+    void refreshMaterials();
+    void refilterPairs();
+    friend class Rigidbody;
+
+    std::unique_ptr<btCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<ContactTracker> contacts_;
+
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> standalone_;
+    Vector3 gravity_{0, -9.81f, 0};
+    bool queriesHitTriggers_ = true;
+    bool needsRefilter_ = false;
+    bool syncNeeded_ = true;
+    unsigned long long syncedVersion_ = 0;
+    unsigned materialRevision_ = 0;
+    uint32_t ignoreMatrix_[32] = {};
+};
+
+}  // namespace engine
