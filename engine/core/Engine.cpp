@@ -191,7 +191,7 @@ void Engine::runUpdates(int which) {
     size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c == nullptr || !c->started_) continue;
+        if (c == nullptr || !c->started_ || c->pendingDestroy_) continue;
         auto keep = c->shared_from_this();
         switch (which) {
             case 0: guarded(c, "Update", [&] { c->Update(); }); break;

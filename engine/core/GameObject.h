@@ -123,7 +123,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_) {
-        if (c->isDestroyed()) continue;
+        if (c->isDestroyed() || c->isPendingDestroy()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
@@ -133,7 +133,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
-        if (c->isDestroyed()) continue;
+        if (c->isDestroyed() || c->isPendingDestroy()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
@@ -144,7 +144,7 @@ void GameObject::collectInChildren(const GameObject* go, bool includeInactive, s
     if (go->isPendingDestroy()) return;
     if (!includeInactive && !go->activeInHierarchy_) return;
     for (auto& c : go->components_) {
-        if (c->isDestroyed()) continue;
+        if (c->isDestroyed() || c->isPendingDestroy()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;

@@ -167,7 +167,9 @@ TEST_F(DestroyTest, DestroyedComponentLeavesItsObject) {
     auto* r = addRecorder(go, "r");
     Ref<Recorder> ref(r);
     Object::Destroy(r);
-    EXPECT_EQ(go->GetComponent<Recorder>(), r) << "still there until the end of the frame";
+    // Still alive until the end of the frame, but lookups and frame steps pass it by.
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     engine.Tick(0.016f);
     EXPECT_FALSE(ref);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
