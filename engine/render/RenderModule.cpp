@@ -1,0 +1,265 @@
+#include "engine/render/RenderModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderContent.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+RenderModule* g_module = nullptr;
+struct OverlayEntry {
+    int id;
+    RenderModule::Overlay fn;
+};
+std::vector<OverlayEntry>& overlays() {
+    static std::vector<OverlayEntry> o;
+    return o;
+}
+int g_nextOverlay = 0;
+
+void callOverlays(Camera* cam, RenderTexture* target, const Rect& rect) {
+    auto list = overlays();
+    for (auto& o : list) {
+        try {
+            o.fn(cam, target, rect);
+        } catch (const std::exception& e) {
+            Log::Exception(e, "render overlay");
+        }
+    }
+}
+RenderQueue g_queue, g_shadowQueue;
+int g_stamp = 0;
+
+bool onLayer(const Renderer* r, int mask) { return (mask >> (r->gameObject()->layer() & 31)) & 1; }
+
+template <class F>
+void tellComponents(GameObject* go, const char* step, F&& f) {
+    auto comps = go->components();
+    for (auto& c : comps) {
+        if (c->isDestroyed()) continue;
+        try {
+            f(c.get());
+        } catch (const std::exception& e) {
+            Log::Exception(e, std::string(c->typeName()) + "." + step);
+        }
+    }
+}
+
+// Light-space box around the part of the camera's view that shadows cover, reaching back towards the light
+// far enough to catch casters outside the view.
+Matrix4x4 fitShadow(const Camera& cam, const Light& light) {
+    float n = cam.nearClipPlane();
+    float f = std::min(cam.farClipPlane(), std::max(n + 1, QualitySettings::shadowDistance));
+    Matrix4x4 camToWorld = cam.cameraToWorldMatrix();
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        float z = (i & 4) ? f : n;
+        float hh = cam.orthographic() ? cam.orthographicSize() : z * std::tan(cam.fieldOfView() * Mathf::Deg2Rad * 0.5f);
+        float hw = hh * cam.aspect();
+        corners[i] = camToWorld.MultiplyPoint3x4({(i & 1) ? hw : -hw, (i & 2) ? hh : -hh, z});
+    }
+    Matrix4x4 lightToWorld = Matrix4x4::TRS(Vector3::zero, light.transform()->rotation(), Vector3::one);
+    Matrix4x4 worldToLight = lightToWorld.inverse();
+    Vector3 lo = worldToLight.MultiplyPoint3x4(corners[0]), hi = lo;
+    for (auto& c : corners) {
+        Vector3 p = worldToLight.MultiplyPoint3x4(c);
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+    }
+    // Snap the box to whole texels so that shadow edges stay still while the camera moves.
+    float texel = std::max(hi.x - lo.x, hi.y - lo.y) / static_cast<float>(kShadowMapSize);
+    if (texel > 0) {
+        lo.x = std::floor(lo.x / texel) * texel;
+        lo.y = std::floor(lo.y / texel) * texel;
+        hi.x = std::ceil(hi.x / texel) * texel;
+        hi.y = std::ceil(hi.y / texel) * texel;
+    }
+    return Matrix4x4::Ortho(lo.x, hi.x, lo.y, hi.y, lo.z - 150.0f, hi.z + 10.0f) * worldToLight;
+}
+
+void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, RenderView& view) {
+    Frustum frustum(view.viewProjection);
+    g_queue.Clear();
+    for (Renderer* r : Renderer::all()) {
+        if (!onLayer(r, cam.cullingMask())) continue;
+        Bounds b;
+        if (!r->GetWorldBounds(b) || !frustum.Intersects(b)) continue;
+        r->Collect(g_queue, &view);
+    }
+    g_queue.Build();
+    view.queue = &g_queue;
+    backend.stats().visibleRenderers += static_cast<int>(g_queue.items().size());
+
+    Light* light = Light::main();
+    view.hasLight = light != nullptr;
+    if (light) {
+        view.lightDirection = light->transform()->forward();
+        view.lightColor = light->color;
+        view.lightIntensity = light->intensity;
+        view.shadows = light->shadows != LightShadows::None && QualitySettings::shadowsEnabled();
+        view.softShadows = light->shadows == LightShadows::Soft;
+        view.shadowStrength = light->shadowStrength;
+        view.shadowBias = light->shadowBias;
+    }
+    g_shadowQueue.Clear();
+    if (view.shadows) {
+        view.shadowViewProjection = fitShadow(cam, *light);
+        Frustum shadowFrustum(view.shadowViewProjection);
+        for (Renderer* r : Renderer::all()) {
+            if (!r->castShadows()) continue;
+            Bounds b;
+            if (!r->GetWorldBounds(b) || !shadowFrustum.Intersects(b)) continue;
+            r->Collect(g_shadowQueue, nullptr);
+        }
+        g_shadowQueue.Build(true);
+        view.shadowQueue = &g_shadowQueue;
+        backend.stats().shadowCasters += static_cast<int>(g_shadowQueue.items().size());
+    }
+    backend.RenderCamera(view);
+    callOverlays(&cam, target ? target : view.target, view.pixelRect);
+}
+
+}  // namespace
+
+RenderModule::RenderModule(RenderBackend& backend) : backend_(backend) {
+    RenderContent::Register();
+    RenderBackend::SetCurrent(&backend);
+    g_module = this;
+}
+
+RenderModule::~RenderModule() {
+    if (g_module == this) g_module = nullptr;
+}
+
+RenderModule* RenderModule::current() { return g_module; }
+
+const RenderStats& RenderModule::stats() const { return const_cast<RenderBackend&>(backend_).stats(); }
+
+void RenderModule::buildView(Camera& cam, RenderTexture* target, RenderView& v) {
+    RenderTexture* t = target ? target : cam.targetTexture().get();
+    v.target = t;
+    Rect pr = cam.pixelRect();
+    if (target) {
+        // The camera's viewport of the screen, scaled to the stand-in target.
+        Rect r = cam.rect();
+        v.targetWidth = target->width();
+        v.targetHeight = target->height();
+        pr = Rect(r.x * v.targetWidth, r.y * v.targetHeight, r.width * v.targetWidth, r.height * v.targetHeight);
+    } else if (t) {
+        v.targetWidth = t->width();
+        v.targetHeight = t->height();
+    } else {
+        v.targetWidth = static_cast<int>(pr.xMax() + 0.5f);
+        v.targetHeight = static_cast<int>(pr.yMax() + 0.5f);
+    }
+    v.pixelRect = pr;
+    v.view = cam.worldToCameraMatrix();
+    v.projection = cam.projectionMatrix();
+    v.viewProjection = v.projection * v.view;
+    v.position = cam.transform()->position();
+    v.clearFlags = cam.clearFlags();
+    v.background = cam.backgroundColor();
+    v.ambient = RenderSettings::ambientLight;
+    v.fog = RenderSettings::fog;
+    v.fogMode = RenderSettings::fogMode;
+    v.fogColor = RenderSettings::fogColor;
+    v.fogDensity = RenderSettings::fogDensity;
+    v.fogStart = RenderSettings::fogStartDistance;
+    v.fogEnd = RenderSettings::fogEndDistance;
+}
+
+void RenderModule::RenderCameraNow(Camera& camera, RenderTexture* target) {
+    RenderBackend& backend = RenderBackend::current();
+    RenderView view;
+    buildView(camera, target, view);
+    renderOne(backend, camera, target, view);
+}
+
+int RenderModule::AddOverlay(Overlay overlay) {
+    overlays().push_back({++g_nextOverlay, std::move(overlay)});
+    return g_nextOverlay;
+}
+
+void RenderModule::RemoveOverlay(int id) {
+    std::erase_if(overlays(), [id](const OverlayEntry& e) { return e.id == id; });
+}
+
+void RenderModule::DrawScreenOverlays(RenderTexture* target) {
+    float w = static_cast<float>(target ? target->width() : Screen::width());
+    float h = static_cast<float>(target ? target->height() : Screen::height());
+    callOverlays(nullptr, target, Rect(0, 0, w, h));
+}
+
+void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
+    ++g_stamp;
+    for (Camera* cam : cameras) {
+        Matrix4x4 vp = cam->projectionMatrix() * cam->worldToCameraMatrix();
+        Frustum frustum(vp);
+        for (Renderer* r : Renderer::all()) {
+            if (r->cullStamp == g_stamp || !onLayer(r, cam->cullingMask())) continue;
+            Bounds b;
+            if (r->GetWorldBounds(b) && frustum.Intersects(b)) r->cullStamp = g_stamp;
+        }
+    }
+    // Tell the changes only after all are known, since a handler may switch renderers on or off.
+    std::vector<Ref<Renderer>> appeared, vanished, now;
+    for (Renderer* r : Renderer::all()) {
+        bool seen = r->cullStamp == g_stamp;
+        if (seen) now.emplace_back(r);
+        if (seen != r->isVisible()) (seen ? appeared : vanished).emplace_back(r);
+    }
+    for (auto& ref : visible_) {
+        Renderer* r = ref.get();
+        if (r && r->isVisible() && r->cullStamp != g_stamp && std::find(vanished.begin(), vanished.end(), ref) == vanished.end())
+            vanished.push_back(ref);
+    }
+    visible_ = std::move(now);
+    for (auto& ref : vanished) {
+        Renderer* r = ref.get();
+        if (!r || !r->isVisible()) continue;
+        r->SetVisibleInternal(false);
+        if (r->isPendingDestroy() || r->gameObject()->isPendingDestroy()) continue;
+        tellComponents(r->gameObject(), "OnBecameInvisible", [](Component* c) { c->OnBecameInvisible(); });
+    }
+    for (auto& ref : appeared) {
+        Renderer* r = ref.get();
+        if (!r || r->isVisible()) continue;
+        r->SetVisibleInternal(true);
+        tellComponents(r->gameObject(), "OnBecameVisible", [](Component* c) { c->OnBecameVisible(); });
+    }
+}
+
+void RenderModule::Render() {
+    backend_.BeginFrame();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    updateVisibility(cameras);
+    for (Camera* cam : cameras) {
+        if (cam->isDestroyed() || !cam->isActiveAndEnabled()) continue;
+        RenderView view;
+        buildView(*cam, nullptr, view);
+        renderOne(backend_, *cam, nullptr, view);
+    }
+    DrawScreenOverlays(nullptr);
+    ScreenCapture::ProcessPending();
+}
+
+void RenderModule::EndFrame() { backend_.Present(); }
+
+}  // namespace engine

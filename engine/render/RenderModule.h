@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class RenderBackend;
+class RenderTexture;
+struct RenderView;
+
+/// Plugs rendering into the frame: after the after-frame callbacks it works out which renderers each camera
+/// sees (telling their objects when that changes, also headless), draws every enabled camera in depth order
+/// through the backend, writes requested captures, and shows the frame at the end.
+class RenderModule final : public EngineModule {
+public:
+    explicit RenderModule(RenderBackend& backend);
+    ~RenderModule() override;
+
+    void Render() override;
+    void EndFrame() override;
+    int order() const override { return 100; }
+
+    RenderBackend& backend() { return backend_; }
+    /// Counters of the last frame.
+    const RenderStats& stats() const;
+
+    /// Draws one camera now (into `target` instead of its own when given).
+    static void RenderCameraNow(Camera& camera, RenderTexture* target = nullptr);
+
+    /// Something drawn over the 3D picture (the UI's canvases): called after each camera has drawn, with that
+    /// camera, and once after all cameras of the screen with camera null. `target` is where it goes (null: the
+    /// screen) and `pixelRect` the area of it.
+    using Overlay = std::function<void(Camera* camera, RenderTexture* target, const Rect& pixelRect)>;
+    /// Returns an id for RemoveOverlay.
+    static int AddOverlay(Overlay overlay);
+    static void RemoveOverlay(int id);
+    /// Calls the overlays for the whole of one target (captures of the game view use it).
+    static void DrawScreenOverlays(RenderTexture* target);
+    static RenderModule* current();
+
+private:
+    void updateVisibility(const std::vector<Camera*>& cameras);
+    static void buildView(Camera& camera, RenderTexture* target, RenderView& view);
+
+    RenderBackend& backend_;
+    std::vector<Ref<Renderer>> visible_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class TextureFormat { RGB24, RGBA32 };
+
+/// A picture in memory, rows from the bottom (pixel (0, 0) is the lower left). Changes reach the device at Apply.
+class Texture2D : public Texture {
+public:
+    /// Resources type of PNG pictures.
+    static constexpr const char* kAssetType = "Texture";
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmaps = false);
+
+    TextureFormat format() const { return format_; }
+    bool mipmaps() const { return mipmaps_; }
+
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return GetPixel32(x, y); }
+    /// Outside the picture: ignored.
+    void SetPixel(int x, int y, const Color32& c);
+    /// RGBA, rows from the bottom, width × height entries.
+    const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    /// Throws std::invalid_argument unless there are width × height pixels.
+    void SetPixels32(std::vector<Color32> pixels);
+    void Resize(int width, int height);
+    void Apply();
+
+    /// Replaces size and pixels from PNG bytes; false (picture unchanged) when they do not decode.
+    bool LoadImage(std::span<const std::uint8_t> png);
+    /// A texture from a PNG file, or null when it cannot be read.
+    static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
+    /// PNG of the picture (RGB for RGB24, RGBA for RGBA32).
+    std::vector<std::uint8_t> EncodeToPNG() const;
+    /// Rows from the top, 3 or 4 bytes per pixel as the format says (what PNG wants).
+    std::vector<std::uint8_t> GetRawTopDown() const;
+
+    /// Copies a rectangle of the current render target (RenderTexture::active, or the screen) to (destX, destY).
+    /// Parts outside either picture are left out. Call Apply to use the result on the device.
+    void ReadPixels(const Rect& source, int destX, int destY);
+
+    static std::shared_ptr<Texture2D> whiteTexture();
+
+private:
+    TextureFormat format_;
+    bool mipmaps_;
+    std::vector<Color32> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/render/gl/GlShaders.h"
+
+namespace engine {
+
+const char* GlShaders::surfaceVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform mat4 uView;
+uniform mat4 uShadowVP;
+uniform vec4 uMainTexST;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+out vec4 vShadow;
+out float vViewDepth;
+void main() {
+    vec4 world = aModel * vec4(aPos, 1.0);
+    vNormal = mat3(aModel) * aNormal;
+    vUV = aUV * uMainTexST.xy + uMainTexST.zw;
+    vColor = aColor;
+    vShadow = uShadowVP * world;
+    vViewDepth = (uView * world).z;
+    gl_Position = uViewProj * world;
+}
+)";
+}
+
+// Modes: 0 lit, 1 unlit, 2 particles (tint colour doubled, as particle artists expect).
+const char* GlShaders::surfaceFragment() {
+    return R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+in vec4 vShadow;
+in float vViewDepth;
+uniform sampler2D uMainTex;
+uniform sampler2DShadow uShadowMap;
+uniform int uMode;
+uniform vec4 uColor;
+uniform vec4 uTint;
+uniform vec3 uEmission;
+uniform float uSaturation;
+uniform float uBlend;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform int uFogMode;
+uniform vec3 uFogParams;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+float shadowFactor() {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // One linear comparison already filters 2 x 2 texels.
+    return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - 0.002)), uShadowStrength);
+}
+
+void main() {
+    vec4 tex = texture(uMainTex, vUV);
+    vec4 c;
+    if (uMode == 2) {
+        c = 2.0 * uTint * vColor * tex;
+    } else {
+        c = uColor * vColor * tex;
+        if (uMode == 0) {
+            vec3 n = normalize(vNormal);
+            float diffuse = max(dot(n, -uLightDir), 0.0);
+            if (uShadows != 0 && diffuse > 0.0) diffuse *= shadowFactor();
+            c.rgb *= uAmbient + uLightColor * diffuse;
+        }
+        c.rgb += uEmission;
+        c.rgb = mix(c.rgb, uTint.rgb, uBlend);
+    }
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(vec3(grey), c.rgb, uSaturation);
+    if (uFogMode != 0) {
+        float d = vViewDepth, f;
+        if (uFogMode == 1) f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFogParams.z * d);
+        else f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+        c.rgb = mix(uFogColor, c.rgb, f);
+    }
+    fragColor = c;
+}
+)";
+}
+
+const char* GlShaders::depthVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * aModel * vec4(aPos, 1.0); }
+)";
+}
+
+const char* GlShaders::depthFragment() {
+    return R"(#version 330 core
+void main() {}
+)";
+}
+
+}  // namespace engine

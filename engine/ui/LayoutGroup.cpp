@@ -1,0 +1,44 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
+    for (Transform* t : transform()->children()) {
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        if (rt == nullptr || rt->isPendingDestroy() || !rt->gameObject()->activeInHierarchy()) continue;
+        auto* le = rt->GetComponent<LayoutElement>();
+        if (le != nullptr && le->enabled() && le->ignoreLayout) continue;
+        out.push_back(rt);
+    }
+    return out;
+}
+
+float LayoutGroup::startOffset(int axis, float required) const {
+    RectTransform* rt = rectTransform();
+    float available = rt != nullptr ? rt->rect().size()[axis] : 0.0f;
+    float surplus = available - (required + (axis == 0 ? padding.horizontal() : padding.vertical()));
+    float alignment = axis == 0 ? HorizontalFraction(childAlignment) : VerticalFractionFromTop(childAlignment);
+    return (axis == 0 ? padding.left : padding.top) + surplus * alignment;
+}
+
+void LayoutGroup::setChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
+    Vector2 aMin = child->anchorMin(), aMax = child->anchorMax(), p = child->anchoredPosition();
+    Vector2 sd = child->sizeDelta();
+    aMin[axis] = aMax[axis] = axis == 0 ? 0.0f : 1.0f;
+    if (size < 0) {
+        size = sd[axis];
+    } else {
+        sd[axis] = size;
+    }
+    p[axis] = axis == 0 ? pos + size * child->pivot()[axis] : -pos - size * (1 - child->pivot()[axis]);
+    child->Set(aMin, aMax, p, sd, child->pivot());
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+
+class RectTransform;
+
+/// Runs layout passes over a subtree, and answers the sizes an object asks of a layout.
+class LayoutRebuilder {
+public:
+    /// Lays out every layout group and size fitter at or below `root` now: widths first, then heights (a
+    /// wrapped text's height depends on its width); sizes children first, placement parents first.
+    static void ForceRebuildLayoutImmediate(RectTransform* root);
+
+    /// Sizes of an object for its parent's layout (axis 0 width, 1 height): a LayoutElement's values win,
+    /// else a layout group's totals, else a text's or a sprite's natural size, else 0.
+    static float GetMinSize(RectTransform* rt, int axis);
+    static float GetPreferredSize(RectTransform* rt, int axis);
+    static float GetFlexibleSize(RectTransform* rt, int axis);
+
+private:
+    static void calculate(RectTransform* rt, int axis);
+    static void apply(RectTransform* rt, int axis);
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+/// A transform laid out as a rectangle inside its parent's rectangle. Anchors are fractions of the parent's
+/// rectangle; the pivot is a fraction of this one. World space of a screen canvas is screen pixels from the
+/// lower left, so world corners are where the rectangle appears on screen.
+class RectTransform : public Transform {
+    ENGINE_COMPONENT(RectTransform)
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform& other) = default;
+
+    const Vector2& anchorMin() const { return anchorMin_; }
+    const Vector2& anchorMax() const { return anchorMax_; }
+    const Vector2& pivot() const { return pivot_; }
+    /// The pivot's offset from the point the anchors give it.
+    const Vector2& anchoredPosition() const { return anchoredPosition_; }
+    /// Size beyond the span of the anchors (the plain size when both anchors coincide).
+    const Vector2& sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(const Vector2& v);
+    void SetAnchorMax(const Vector2& v);
+    void SetPivot(const Vector2& v);
+    void SetAnchoredPosition(const Vector2& v);
+    void SetSizeDelta(const Vector2& v);
+    /// Lower-left and upper-right corners relative to the lower-left and upper-right anchors.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void SetOffsetMin(const Vector2& v);
+    void SetOffsetMax(const Vector2& v);
+    /// Sets the size along one axis, keeping the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    /// Anchors, offsets and pivot in one call (layout code and content use it).
+    void Set(const Vector2& anchorMin, const Vector2& anchorMax, const Vector2& anchoredPosition,
+             const Vector2& sizeDelta, const Vector2& pivot = Vector2(0.5f, 0.5f));
+    /// Stretches over the whole parent.
+    void Stretch();
+
+    /// The rectangle in local space: its origin is the pivot.
+    Rect rect() const;
+    /// Lower left, upper left, upper right, lower right, in world space.
+    void GetWorldCorners(Vector3 corners[4]) const;
+    /// Axis-aligned bounds of the world corners.
+    Rect worldRect() const;
+    /// Whether a world (screen) point lies inside the rectangle, rotation and scale included.
+    bool ContainsWorldPoint(const Vector2& point) const;
+
+    /// The parent as a rect transform, or null.
+    RectTransform* parentRect() const;
+    /// Places this rectangle in its parent from the anchors, then its children. Setters do this themselves;
+    /// call it after re-parenting.
+    void ApplyLayout();
+    /// Lays out every ancestor top-down, so world values read after a re-parent are current.
+    void EnsureLayout();
+
+    /// Counts changes of the rectangle or its placement; layouts compare it.
+    unsigned layoutVersion() const { return layoutVersion_; }
+
+    friend class UiContent;  // reads fields from scene files
+private:
+    void applySelf();
+    void applyChildren();
+    void changed();
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{0, 0};
+    Vector2 sizeDelta_{100, 100};
+    unsigned layoutVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "framework/assets/ResourceLoader.h"
+
+namespace velmora {
+
+void ResourceLoader::Clear() { _loaded.clear(); }
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class HttpRequest;
+}
+
+namespace cobrill {
+
+/// Asks the geolocation service (install setting "geo.url") which country the device is in and whether it
+/// is on the consent list.
+class GeoLocationService : public engine::Component {
+    ENGINE_COMPONENT(GeoLocationService)
+public:
+    /// (success, inList, "<country> / <code>"); called once per query unless it is cancelled.
+    using Callback = std::function<void(bool success, bool inList, const std::string& location)>;
+
+    static constexpr const char* kUrlSetting = "geo.url";
+    static constexpr const char* kDocument = "/json";
+
+    void sendGetGeoLocation(Callback receiverCallback);
+    /// Aborts the latest query that has not finished; its callback is never called.
+    void cancelGetGeoLocation();
+    /// Exact, case-sensitive; the ISO codes "GR" and "GB" count as well as "EL" and "UK".
+    bool isInList(const std::string& countryCode) const;
+
+    void OnDestroy() override;
+
+    const std::array<const char*, 28> _countries = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR",
+                                                    "DE", "EL", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL",
+                                                    "PL", "PT", "RO", "SK", "SI", "ES", "SE", "UK"};
+    // Services answer ISO 3166 codes, in which Greece and the United Kingdom are GR and GB.
+    const std::array<const char*, 2> _isoCodes = {"GR", "GB"};
+
+private:
+    engine::Routine query(Callback callback);
+
+    std::shared_ptr<engine::HttpRequest> _response;
+};
+
+}  // namespace cobrill

@@ -1,0 +1,7 @@
+#include "framework/services/ServiceInstaller.h"
+
+namespace velmora {
+
+void ServiceInstaller::InstallServices() {}
+
+}  // namespace velmora

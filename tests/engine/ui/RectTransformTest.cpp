@@ -1,0 +1,92 @@
+#include "UiTestSupport.h"
+
+using namespace engine;
+using namespace uitest;
+
+namespace {
+
+struct ScreenCase {
+    int width, height;
+    float scale;            // expected canvas scale factor
+    Rect stretched;         // inset panel, screen pixels
+    Rect cornerButton;      // 200 x 80 button pinned 20 units from the top-right corner
+};
+
+// Reference 1280 x 720, matching width and height half and half.
+class AnchoredLayoutAtScreenSizes : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(AnchoredLayoutAtScreenSizes, RectsFollowAnchorsAndScale) {
+    const ScreenCase& c = GetParam();
+    Engine engine;
+    Canvas* canvas = MakeCanvas(c.width, c.height, {1280, 720}, 0.5f);
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+
+    RectTransform* panel = MakeRect(canvas->transform(), "Panel", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    panel->SetOffsetMin({10, 20});
+    panel->SetOffsetMax({-30, -40});
+    RectTransform* button = MakeRect(panel, "Button", {1, 1}, {1, 1}, {-20, -20}, {200, 80}, {1, 1});
+
+    ExpectRect(panel->worldRect(), c.stretched.x, c.stretched.y, c.stretched.width, c.stretched.height, 0.01f);
+    ExpectRect(button->worldRect(), c.cornerButton.x, c.cornerButton.y, c.cornerButton.width,
+               c.cornerButton.height, 0.01f);
+    // Local rect: origin at the pivot (upper right for the button).
+    ExpectRect(button->rect(), -200, -80, 200, 80);
+}
+
+constexpr float kHalf = 0.70710678f;  // sqrt(2)/2: 2x wider, same height, blended half and half in log space
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoScreens, AnchoredLayoutAtScreenSizes,
+    ::testing::Values(
+        // The reference screen: one unit is one pixel.
+        ScreenCase{1280, 720, 1.0f, Rect(10, 20, 1280 - 40, 720 - 60), Rect(1280 - 30 - 20 - 200, 720 - 40 - 20 - 80, 200, 80)},
+        // Half the size: everything halves.
+        ScreenCase{640, 360, 0.5f, Rect(5, 10, 620, 330), Rect(640 - 25 - 100, 360 - 30 - 40, 100, 40)},
+        // Twice as wide, same height: scale sqrt(2); canvas is 2560/s x 720/s units.
+        ScreenCase{2560, 720, 2 * kHalf, Rect(10 * 2 * kHalf, 20 * 2 * kHalf, 2560 - 40 * 2 * kHalf, 720 - 60 * 2 * kHalf),
+                   Rect(2560 - 250 * 2 * kHalf, 720 - 140 * 2 * kHalf, 200 * 2 * kHalf, 80 * 2 * kHalf)}));
+
+TEST(RectTransformTest, OffsetsAndSizeDeltaDescribeTheSameRect) {
+    Engine engine;
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect(canvas->transform(), "R", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0}, {0, 100});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({5, 7});
+    EXPECT_EQ(rt->offsetMin(), Vector2(5, 7));
+    EXPECT_EQ(rt->offsetMax(), Vector2(5, 107));
+    ExpectRect(rt->rect(), 0, 0, 640, 100);
+    rt->SetOffsetMax({-10, 50});
+    EXPECT_EQ(rt->offsetMin(), Vector2(5, 7));
+    ExpectRect(rt->worldRect(), 320 + 5, 360 + 7, 640 - 15, 43);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+    EXPECT_NEAR(rt->rect().width, 100, 1e-4f);
+}
+
+TEST(RectTransformTest, ChildrenFollowAParentResizeAndReparent) {
+    Engine engine;
+    Canvas* canvas = MakeCanvas();
+    RectTransform* a = MakeRect(canvas->transform(), "A", {0, 0}, {0, 0}, {100, 100}, {200, 200}, {0, 0});
+    RectTransform* child = MakeRect(a, "Child", {1, 1}, {1, 1}, {0, 0}, {10, 10});
+    ExpectRect(child->worldRect(), 295, 295, 10, 10);
+    a->SetSizeDelta({400, 400});
+    ExpectRect(child->worldRect(), 495, 495, 10, 10);
+
+    RectTransform* b = MakeRect(canvas->transform(), "B", {1, 0}, {1, 0}, {0, 0}, {100, 100}, {1, 0});
+    child->SetParent(b, false);
+    ExpectRect(child->worldRect(), 1275, 95, 10, 10);
+}
+
+TEST(RectTransformTest, RotatedAndScaledRectsHitTestInTheirOwnSpace) {
+    Engine engine;
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect(canvas->transform(), "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 20});
+    EXPECT_TRUE(rt->ContainsWorldPoint({640 + 90, 360}));
+    rt->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_FALSE(rt->ContainsWorldPoint({640 + 90, 360}));
+    EXPECT_TRUE(rt->ContainsWorldPoint({640, 360 + 90}));
+    rt->SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_FALSE(rt->ContainsWorldPoint({640, 360 + 90}));
+    EXPECT_TRUE(rt->ContainsWorldPoint({640, 360 + 45}));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <set>
+
+#include "UiTestSupport.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+using namespace uitest;
+
+namespace {
+
+class TextTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Canvas* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect(canvas->transform(), "Label", {0, 0}, {0, 0}, {0, 0}, {300, 200}, {0, 0});
+    Text* text = rt->gameObject()->AddComponent<Text>();
+    void SetUp() override { ASSERT_NE(Font::Default(), nullptr) << "fonts-dejavu-core and fonts-droid-fallback"; }
+};
+
+TEST_F(TextTest, EveryScriptFindsAFace) {
+    auto font = Font::Default();
+    ASSERT_EQ(font->faceCount(), 2);
+    EXPECT_EQ(font->FaceFor(U'A'), 0);
+    EXPECT_EQ(font->FaceFor(U'Ж'), 0);
+    EXPECT_EQ(font->FaceFor(U'赛'), 1);
+    EXPECT_EQ(font->FaceFor(U'レ'), 1);
+    for (char32_t c : {U'A', U'Ж', U'赛', U'レ'}) EXPECT_GT(font->GetGlyph(c, 24).advance, 0);
+}
+
+TEST_F(TextTest, WrapsAtSpacesAndBetweenChineseCharacters) {
+    text->fontSize = 20;
+    text->SetText("Garage Career Quick race Settings");
+    rt->SetSizeDelta({600, 200});
+    auto wide = text->Generate();
+    rt->SetSizeDelta({120, 200});
+    auto narrow = text->Generate();
+    EXPECT_EQ(wide.lineCount, 1);
+    EXPECT_GE(narrow.lineCount, 3);
+    EXPECT_LE(narrow.width, 120.5f);
+
+    text->SetText("快速比赛快速比赛快速比赛快速比赛");
+    auto cjk = text->Generate();
+    EXPECT_GE(cjk.lineCount, 2);
+    EXPECT_LE(cjk.width, 120.5f);
+    text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    EXPECT_EQ(text->Generate().lineCount, 1);
+}
+
+TEST_F(TextTest, AlignmentPlacesTheBlockInTheRect) {
+    text->fontSize = 20;
+    text->SetText("Lap");
+    struct { TextAnchor a; bool left, right, top, bottom; } cases[] = {
+        {TextAnchor::UpperLeft, true, false, true, false},
+        {TextAnchor::MiddleCenter, false, false, false, false},
+        {TextAnchor::LowerRight, false, true, false, true},
+    };
+    for (auto& c : cases) {
+        text->alignment = c.a;
+        auto r = text->Generate();
+        ASSERT_FALSE(r.quads.empty());
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (auto& q : r.quads) {
+            x0 = std::min(x0, q.position.xMin());
+            x1 = std::max(x1, q.position.xMax());
+            y0 = std::min(y0, q.position.yMin());
+            y1 = std::max(y1, q.position.yMax());
+        }
+        EXPECT_EQ(x0 < 10, c.left) << int(c.a);
+        EXPECT_EQ(x1 > 290, c.right) << int(c.a);
+        EXPECT_EQ(y1 > 180, c.top) << int(c.a);
+        EXPECT_EQ(y0 < 20, c.bottom) << int(c.a);
+    }
+}
+
+TEST_F(TextTest, TagsColourTheirRunsAndFadeWithTheText) {
+    text->SetText("1/3 <color=#fff1b1>LAP</color>");
+    text->SetColor(Color(1, 1, 1, 0.5f));
+    std::set<std::pair<int, int>> colours;  // (green byte, alpha byte)
+    UiMesh mesh;
+    text->PopulateMesh(mesh, Color::white, 1);
+    for (auto& v : mesh.vertices) colours.insert({v.color.g, v.color.a});
+    EXPECT_EQ(colours, (std::set<std::pair<int, int>>{{255, 128}, {241, 128}}));
+    text->supportRichText = false;
+    EXPECT_GT(text->Generate().quads.size(), 12u);  // the tag itself is drawn
+}
+
+TEST_F(TextTest, TruncationAndBestFit) {
+    text->fontSize = 40;
+    rt->SetSizeDelta({300, 60});
+    text->SetText("one\ntwo\nthree");
+    EXPECT_EQ(text->Generate().lineCount, 1);
+    text->verticalOverflow = Text::VerticalWrapMode::Overflow;
+    EXPECT_EQ(text->Generate().lineCount, 3);
+    text->verticalOverflow = Text::VerticalWrapMode::Truncate;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 8;
+    text->resizeTextMaxSize = 40;
+    auto fit = text->Generate();
+    EXPECT_EQ(fit.lineCount, 3);
+    EXPECT_LT(fit.fontSizeUsed, 40);
+    EXPECT_LE(fit.height, 60.01f);
+}
+
+}  // namespace
