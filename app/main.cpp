@@ -1,13 +1,31 @@
 // The velmora executable: a window with the game, or a headless run for tests and benchmarks.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <iostream>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "app/GameSetup.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderTestScene.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/null/NullRenderBackend.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/gl/UiGlRenderer.h"
 
 namespace {
 
@@ -18,15 +36,89 @@ struct Options {
     std::string scene;
     long long seed = -1;
     bool dev = false;
+    std::string screenshot;
+    bool fullScreen = false;
+    bool vsync = false;
+    bool checkContent = false;
 };
 
+bool shouldStop(const engine::Engine& engine) { return engine.quitRequested() || engine::Application::isQuitRequested(); }
+
 int runHeadless(engine::Engine& engine, const Options& o) {
+    engine::NullRenderBackend backend;
+    engine::RenderModule render(backend);
+    engine::ScriptedInput input;
+    engine::UiModule ui;
+    engine.AddModule(&render);
+    engine.AddModule(&input);
+    engine.AddModule(&ui);
     if (!o.scene.empty()) engine.switchSceneNow(o.scene);
     int frames = o.frames < 0 ? 600 : o.frames;
     const float frameTime = 1.0f / 60.0f;
-    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Tick(frameTime);
+    int ran = 0;
+    for (; ran < frames && !shouldStop(engine); ++ran) {
+        if (!o.screenshot.empty() && ran == frames - 1) engine::ScreenCapture::CaptureScreenshot(o.screenshot);
+        engine.Tick(frameTime);
+    }
     engine.SendApplicationQuit();
-    engine::Log::Info("Headless run finished after " + std::to_string(frames) + " frames.");
+    engine.RemoveModule(&ui);
+    engine.RemoveModule(&input);
+    engine.RemoveModule(&render);
+    engine::Log::Info("Headless run finished after " + std::to_string(ran) + " frames.");
+    return !o.screenshot.empty() && !engine::ScreenCapture::lastCaptureSucceeded() ? 1 : 0;
+}
+
+int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window) {
+    std::unique_ptr<engine::GlRenderBackend> backend;
+    try {
+        backend = std::make_unique<engine::GlRenderBackend>([&window] { window.SwapBuffers(); });
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The renderer could not start: ") + e.what());
+        return 1;
+    }
+    engine::RenderModule render(*backend);
+    engine::SdlInput input;
+    engine::UiModule ui(std::make_unique<engine::UiGlRenderer>());
+    engine.AddModule(&window);
+    engine.AddModule(&input);
+    engine.AddModule(&render);
+    engine.AddModule(&ui);
+
+    std::string scene = o.scene;
+    if (scene.empty() && !o.screenshot.empty()) scene = engine::RenderTestScene::kName;
+    if (!scene.empty()) engine.switchSceneNow(scene);
+
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    auto next = last;
+    int frames = !o.screenshot.empty() && o.frames < 1 ? 1 : o.frames;
+    for (int i = 0; (frames < 0 || i < frames) && !shouldStop(engine); ++i) {
+        if (!o.screenshot.empty() && i == frames - 1) engine::ScreenCapture::CaptureScreenshot(o.screenshot);
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.Tick(dt);
+        // Sleep off the rest of the frame when a frame rate is asked for; otherwise run as fast as we can.
+        int fps = engine::FrameRate::targetFrameRate();
+        if (fps > 0) {
+            next += std::chrono::nanoseconds(1'000'000'000LL / fps);
+            auto after = clock::now();
+            if (next > after) std::this_thread::sleep_until(next);
+            else next = after;
+        } else {
+            next = clock::now();
+        }
+    }
+    engine.SendApplicationQuit();
+    engine.RemoveModule(&ui);
+    engine.RemoveModule(&render);
+    engine.RemoveModule(&input);
+    engine.RemoveModule(&window);
+    if (!o.screenshot.empty()) {
+        // The capture logs its own failure; the exit status must tell it too.
+        if (!engine::ScreenCapture::lastCaptureSucceeded()) return 1;
+        engine::Log::Info("Screenshot written to " + o.screenshot);
+    }
     return 0;
 }
 
@@ -41,11 +133,40 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "Scene to start with");
     cli.add_option("--seed", o.seed, "Seed of the global random generator");
     cli.add_flag("--dev", o.dev, "Enable the debug console and developer tools");
+    cli.add_option("--screenshot", o.screenshot, "Render the frames, write the last one to this PNG file and exit");
+    cli.add_flag("--fullscreen", o.fullScreen, "Start in full screen");
+    cli.add_flag("--vsync", o.vsync, "Wait for the display's refresh");
+    cli.add_flag("--check-content", o.checkContent, "Load every shipped scene, template and data file, report problems");
     CLI11_PARSE(cli, argc, argv);
 
+    if (o.checkContent) {
+        engine::Engine engine;
+        return GameSetup::CheckContent(std::cout);
+    }
     engine::Engine engine;
     if (o.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(o.seed));
-    if (o.headless) return runHeadless(engine, o);
-    // No window backend yet: behave as a headless run so that the command still works everywhere.
-    return runHeadless(engine, o);
+    if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
+    GameSetup::RegisterContent();
+    int status = 0;
+    if (o.headless) {
+        engine::AudioSystem::UseNullBackend();
+        status = runHeadless(engine, o);
+        GameSetup::Shutdown();
+        return status;
+    }
+
+    engine::WindowOptions wo;
+    wo.fullScreen = o.fullScreen;
+    wo.vsync = o.vsync;
+    std::string error;
+    auto window = engine::Window::Create(wo, &error);
+    if (!window) {
+        engine::Log::Warning("No window (" + error + "); running headless.");
+        engine::AudioSystem::UseNullBackend();
+        status = runHeadless(engine, o);
+    } else {
+        status = runWindowed(engine, o, *window);
+    }
+    GameSetup::Shutdown();
+    return status;
 }
