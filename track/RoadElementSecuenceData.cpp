@@ -1,0 +1,1 @@
+#include "track/RoadElementSecuenceData.h"
