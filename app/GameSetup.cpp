@@ -13,6 +13,7 @@
 #include "engine/render/RenderTestScene.h"
 #include "engine/ui/UiContent.h"
 #include "framework/FrameworkContent.h"
+#include "track/TrackComponents.h"
 
 void GameSetup::RegisterContent() {
     // Lower layers first: game components name engine types as their bases and fields.
@@ -21,6 +22,7 @@ void GameSetup::RegisterContent() {
     engine::AudioContent::Register();
     engine::PhysicsContent::Register();
     velmora::FrameworkContent::Register();
+    velmora::RegisterTrackComponents();
     engine::RenderTestScene::Register();
     engine::SceneLoader::Install();
 }
