@@ -13,6 +13,7 @@
 #include "engine/render/RenderTestScene.h"
 #include "engine/ui/UiContent.h"
 #include "framework/FrameworkContent.h"
+#include "data/RegisterDataComponents.h"
 #include "track/TrackComponents.h"
 
 void GameSetup::RegisterContent() {
@@ -22,6 +23,7 @@ void GameSetup::RegisterContent() {
     engine::AudioContent::Register();
     engine::PhysicsContent::Register();
     velmora::FrameworkContent::Register();
+    velmora::RegisterDataComponents();
     velmora::RegisterTrackComponents();
     engine::RenderTestScene::Register();
     engine::SceneLoader::Install();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/Formatter.h"
 
 namespace engine {

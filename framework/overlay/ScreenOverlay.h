@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "framework/events/ComponentDispatcher.h"
 
 namespace engine {

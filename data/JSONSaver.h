@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+#include <string>
+
+/// File work of the progress save. Every write, the background one included, goes through the process's
+/// one ordered write queue and replaces the file atomically.
+class JSONSaver {
+public:
+    /// Throws (after the warning "Failed to save. Reason: ...") when the file cannot be written.
+    static void Save(const std::string& text, const std::string& fileName);
+    /// Returns at once; a failure is logged on the main thread.
+    static void SaveAsync(const std::string& text, const std::string& fileName);
+    /// Nothing (and an analytics error) when the file does not exist; throws on a read error.
+    static std::optional<std::string> Load(const std::string& fileName);
+    static std::optional<std::string> LoadFromAssets(const std::string& name);
+    static bool FileExist(const std::string& fileName);
+    static void Delete(const std::string& fileName);
+};

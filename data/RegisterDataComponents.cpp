@@ -1,0 +1,26 @@
+#include "data/RegisterDataComponents.h"
+
+#include "data/Environment.h"
+#include "data/GlobalSettings.h"
+#include "data/Level.h"
+#include "data/Loader.h"
+#include "data/SilentPictureEnvironment.h"
+#include "data/SoundPlayer.h"
+#include "data/TitlePanel.h"
+#include "engine/content/ComponentRegistration.h"
+
+void engineRegisterComponent_GlobalSettings();
+
+namespace velmora {
+
+void RegisterDataComponents() {
+    ::engineRegisterComponent_GlobalSettings();
+    ENGINE_LINK_COMPONENT(Environment);
+    ENGINE_LINK_COMPONENT(SilentPictureEnvironment);
+    ENGINE_LINK_COMPONENT(Level);
+    ENGINE_LINK_COMPONENT(TitlePanel);
+    ENGINE_LINK_COMPONENT(Loader);
+    ENGINE_LINK_COMPONENT(SoundPlayer);
+}
+
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/FreeGiftData.h"
+#include "data/SettingData.h"
+#include "engine/platform/Application.h"
+#include "framework/utils/SharedObject.h"
+
+namespace velmora {
+
+/// The settings and wallet of the process, with the battery and daily-bonus clocks, kept in the preferences
+/// store. Made on first use and never replaced.
+class SettingManager : public cobrill::SharedObject {
+public:
+    using Language = engine::SystemLanguage;
+    static constexpr int chargeInterval = 360;
+    static constexpr int kMaxCharge = 10;
+
+    static SettingManager& instance();
+    static SettingData& data();
+
+    /// Loads the stored settings, or on a first start writes fresh ones; once per process.
+    void init();
+    void restore();
+    /// Writes the six keys and commits the store; nothing before init().
+    void flush();
+    void resetData();
+
+    std::string getLocale(Language language) const;
+    Language getLanguageLocale() const;
+    /// Whether the suffix is one of the seven languages' own.
+    bool isKnownLocale(const std::string& suffix) const;
+    int getAdsReward() const { return 30; }
+
+    /// Adds regenerated charges; seconds to the next one (0 or less right after adding, -1 when the clock
+    /// went back).
+    int chargeInvalidate();
+    /// Records the collection and returns the coins.
+    int getDailyBonus();
+    /// Seconds until the daily bonus is due; 0 when due; -1 when the clock went back.
+    int getDailyBonusDelay() const;
+
+    bool isInitialized = false;
+
+    std::int64_t chargeDateTime() const { return _chargeDateTime; }
+    void setChargeDateTime(std::int64_t utc) { _chargeDateTime = utc; }
+    std::int64_t dailyBonusCollectedDateTime() const { return _dailyBonusCollectedDateTime; }
+    void setDailyBonusCollectedDateTime(std::int64_t utc) { _dailyBonusCollectedDateTime = utc; }
+    int dailyBonusIndex() const { return _dailyBonusIndex; }
+
+    /// A fresh manager as at process start (tests).
+    static void ResetForTests();
+
+private:
+    SettingManager();
+    static std::int64_t readDateTime(const std::string& key);
+
+    std::vector<std::pair<Language, std::string>> _languageDictionary;
+    SettingData _data;
+    std::int64_t _chargeDateTime;
+    std::vector<FreeGiftData> _dailyBonus;
+    int _dailyBonusIndex = 0;
+    std::int64_t _dailyBonusCollectedDateTime;
+};
+
+}  // namespace velmora

@@ -1,0 +1,201 @@
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "DataTestSupport.h"
+#include "data/CarSlot.h"
+#include "data/Cup.h"
+#include "data/JSONSaver.h"
+#include "data/Track.h"
+#include "engine/platform/Json.h"
+
+using namespace datatest;
+
+namespace {
+
+class SaveTest : public DataTest {};
+
+constexpr const char* kFreshSave =
+    R"({"version":"1.1","tracks":[],"seasons":[],"progressCompaing":0,"progressCup":0,"progressTrack":0,)"
+    R"("cars":[],"car":"","quickRace":{"name":"","car":""}})";
+
+constexpr const char* kFullSave =
+    R"({"version":"1.1","tracks":[{"name":"01-tutorial","bestLapTime":41.5,"raceTime":130.25,)"
+    R"("finishPosition":2,"collectAllItems":false,"opponents":[7,19,3]}],)"
+    R"("seasons":[{"name":"season_1","isWin":true,"IsAwardReceived":false,"IsAwardCarReceived":true}],)"
+    R"("progressCompaing":0,"progressCup":1,"progressTrack":2,)"
+    R"("cars":[{"name":"Buggy","handlingUpgrade":1,"accelerationUpgrade":0,"speedUpgrade":2,"robustnessUpgrade":0}],)"
+    R"("car":"Buggy","quickRace":{"name":"","car":"Buggy"}})";
+
+}  // namespace
+
+TEST_F(SaveTest, AFreshSaveIsWrittenAtOnceAndReadBack) {
+    auto save = GameSaver::GameSave();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(ReadFile(SavePath()), kFreshSave);
+    EXPECT_EQ(save->version, "1.1");
+    EXPECT_TRUE(CarManager::Instance().isLoaded());
+}
+
+TEST_F(SaveTest, AFullSaveRoundTripsAndMergesIntoCatalogueAndCampaign) {
+    WriteFile(SavePath(), kFullSave);
+    GameSaver::LoadOrCreateGame();
+    auto save = GameSaver::GameSave();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(engine::Json::ToJson(*save), kFullSave);
+
+    auto buggy = CarManager::Instance().FindPlayerCarSlotByCarName("Buggy");
+    ASSERT_TRUE(buggy);
+    EXPECT_EQ(buggy->curSpeedUpgradePoint, 2);
+    auto tutorial = CompaingControl::Instance().GetTrackByName("01-tutorial");
+    ASSERT_TRUE(tutorial);
+    EXPECT_FLOAT_EQ(tutorial->bestRaceTime, 130.25f);
+    EXPECT_TRUE(CompaingControl::Instance().GetCupByNum(0, 0)->isWin);
+
+    GameSaver::SaveGame(false);
+    EXPECT_EQ(ReadFile(SavePath()), kFullSave);
+}
+
+TEST_F(SaveTest, OlderFilesLoadAsTheyAre) {
+    for (const char* text : {R"({"version":"1.0","progressCup":1,"car":"Cart"})", R"({"version":"1.1","cars":null})"}) {
+        SetUp();
+        WriteFile(SavePath(), text);
+        GameSaver::LoadOrCreateGame();
+        auto save = GameSaver::GameSave();
+        ASSERT_TRUE(save) << text;
+        EXPECT_EQ(save->version, engine::Json::Parse(text)["version"].get<std::string>());
+        EXPECT_TRUE(save->seasons.empty());
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0) << text;
+        TearDown();
+    }
+}
+
+TEST_F(SaveTest, TracksAndCarsAreAddedOnceAndUpdatedAfterwards) {
+    Track track;
+    track.name = "02-green_valley";
+    track.bestLapTime = 40.0f;
+    track.bestRaceTime = 125.5f;
+    track.finishPosition = 3;
+    track.opponents = {4, 5};
+    GameSaver::SaveTrack(track);
+    track.bestRaceTime = 95.5f;
+    track.finishPosition = 1;
+    GameSaver::SaveTrack(track);
+
+    CarSlot car("Cart");
+    car.curSpeedUpgradePoint = 1;
+    GameSaver::SaveCar(car);
+    car.curSpeedUpgradePoint = 3;
+    car.curHandlingUpgardePoint = 2;
+    GameSaver::SaveCar(car);
+
+    Cup cup;
+    cup.name = "season_2";
+    GameSaver::SaveSeason(cup);
+    cup.IsAwardReceived = true;
+    GameSaver::SaveSeason(cup);
+
+    auto save = GameSaver::GameSave();
+    ASSERT_EQ(save->tracks.size(), 1u);
+    EXPECT_FLOAT_EQ(save->tracks[0].raceTime, 95.5f);
+    EXPECT_FLOAT_EQ(save->tracks[0].bestLapTime, 40.0f);
+    EXPECT_EQ(save->tracks[0].finishPosition, 1);
+    EXPECT_EQ(save->tracks[0].opponents, (std::vector<int>{4, 5}));
+    ASSERT_EQ(save->cars.size(), 1u);
+    EXPECT_EQ(save->cars[0].speedUpgrade, 3);
+    EXPECT_EQ(save->cars[0].handlingUpgrade, 2);
+    ASSERT_EQ(save->seasons.size(), 1u);
+    EXPECT_TRUE(save->seasons[0].IsAwardReceived);
+}
+
+TEST_F(SaveTest, AnUnreadableSaveIsKeptAsBadAndAFreshOneStarts) {
+    for (const char* text : {"{\"version\":\"1.1\",\"tracks\":[{\"name\":", "[1,2,3]", "{\"progressCup\":\"two\"}"}) {
+        SetUp();
+        std::string asserted;
+        velmora::DataServices::analyticsAssert = [&](bool ok, const std::string& context, const std::string&) {
+            if (!ok) asserted = context;
+        };
+        WriteFile(SavePath(), text);
+
+        auto save = GameSaver::GameSave();
+
+        ASSERT_TRUE(save) << text;
+        EXPECT_EQ(ReadFile(SavePath() + ".bad"), text);
+        EXPECT_EQ(ReadFile(SavePath()), kFreshSave);
+        EXPECT_TRUE(log.contains("Game wasn't loaded: ", engine::LogLevel::Error));
+        EXPECT_EQ(asserted, "LoadingGame");
+        log.clear();
+        TearDown();
+    }
+}
+
+TEST_F(SaveTest, AQueuedWriteNeverLandsAfterALaterSyncWrite) {
+    auto save = GameSaver::GameSave();
+    for (int i = 0; i < 20; ++i) {
+        save->progressTrack = i;
+        GameSaver::SaveGame(true);
+    }
+    save->progressTrack = 99;
+    GameSaver::SaveGame(false);
+    engine::FileWriteQueue::Global().Flush();
+    EXPECT_EQ(engine::Json::FromJson<Save>(ReadFile(SavePath())).progressTrack, 99);
+}
+
+TEST_F(SaveTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
+    GameSaver::GameSave();
+    const std::string before = ReadFile(SavePath());
+    const std::string blocked = DataDir() + "/blocked";
+    fs::create_directories(blocked + "/data");  // a folder where the file would go
+    EXPECT_THROW(JSONSaver::Save("{}", blocked + "/data"), std::exception);
+    EXPECT_TRUE(log.contains("Failed to save. Reason: ", engine::LogLevel::Warning));
+    EXPECT_EQ(ReadFile(SavePath()), before);
+    fs::remove_all(blocked);
+}
+
+TEST_F(SaveTest, DeletingLogsTheClearedFile) {
+    GameSaver::GameSave();
+    JSONSaver::Delete(SavePath());
+    EXPECT_FALSE(fs::exists(SavePath()));
+    EXPECT_TRUE(log.contains("|||||| PLAYER DATA CLEARED: " + SavePath() + " |||||||"));
+}
+
+// Run only as the child of the next test: rewrites the save in a loop until it is killed.
+TEST(SaveKillChild, DISABLED_WritesUntilKilled) {
+    const char* dir = std::getenv("VELMORA_SAVE_KILL_DIR");
+    ASSERT_NE(dir, nullptr);
+    std::string big(200000, 'x');
+    for (long i = 0;; ++i) {
+        const std::string text = "{\"version\":\"1.1\",\"car\":\"" + big + "\",\"progressTrack\":" + std::to_string(i) + "}";
+        JSONSaver::Save(text, std::string(dir) + "/data");
+    }
+}
+
+TEST_F(SaveTest, KillingTheWriterKeepsAWholeSave) {
+    const std::string dir = DataDir() + "/kill";
+    fs::create_directories(dir);
+    WriteFile(dir + "/data", kFreshSave);
+    for (int round = 0; round < 3; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("VELMORA_SAVE_KILL_DIR", dir.c_str(), 1);
+            execl("/proc/self/exe", "child", "--gtest_also_run_disabled_tests",
+                  "--gtest_filter=SaveKillChild.DISABLED_WritesUntilKilled", nullptr);
+            _exit(127);
+        }
+        // Kill it only once it is writing, at a different moment each round.
+        for (int wait = 0; wait < 500 && ReadFile(dir + "/data") == kFreshSave; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_NE(ReadFile(dir + "/data"), kFreshSave) << "the child never wrote";
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_NO_THROW(engine::Json::FromJson<Save>(ReadFile(dir + "/data"))) << "round " << round;
+    }
+    fs::remove_all(dir);
+}

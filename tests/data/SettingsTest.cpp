@@ -1,0 +1,267 @@
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+#include "DataTestSupport.h"
+#include "data/CurrentBundleVersion.h"
+#include "data/Player.h"
+#include "engine/core/Random.h"
+#include "engine/platform/DateTimeText.h"
+#include "engine/platform/Json.h"
+
+using namespace datatest;
+using velmora::Player;
+using velmora::SettingData;
+using velmora::SettingManager;
+
+namespace {
+
+/// Sets the locale variables for one test and puts them back.
+class LocaleEnv {
+public:
+    explicit LocaleEnv(const char* lang) {
+        for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* old = std::getenv(v);
+            saved_.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
+            unsetenv(v);
+        }
+        setenv("LANG", lang, 1);
+    }
+    ~LocaleEnv() {
+        for (const auto& [name, value] : saved_) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+class SettingsTest : public DataTest {};
+
+void StoreKnownInstallation(int bundle, const std::string& dataJson) {
+    engine::Preferences::SetString("version", engine::Application::version());
+    engine::Preferences::SetInt("bundle", bundle);
+    engine::Preferences::SetString("data", dataJson);
+}
+
+}  // namespace
+
+TEST_F(SettingsTest, FirstStartOnAFrenchSystemWritesFreshSettingsAndDropsTheOldSave) {
+    LocaleEnv env("fr_FR.UTF-8");
+    WriteFile(SavePath(), "{\"version\":\"1.1\"}");
+    ASSERT_TRUE(engine::Preferences::isNewStore());
+
+    SettingManager::instance().init();
+
+    EXPECT_EQ(SettingManager::data().locale, "_fr-fr");
+    EXPECT_FALSE(fs::exists(SavePath()));
+    for (const char* key : {"version", "bundle", "data", "dailyBonus.index", "dailyBonus.collectedDataTime",
+                            "chargeDateTime"})
+        EXPECT_TRUE(engine::Preferences::HasKey(key)) << key;
+    const auto stored = engine::Json::FromJson<SettingData>(engine::Preferences::GetString("data"));
+    EXPECT_EQ(stored.coins(), 75);
+    EXPECT_EQ(stored.beads(), 25);
+    EXPECT_EQ(stored.charge, 10);
+    EXPECT_EQ(engine::Preferences::GetString("chargeDateTime"), "2026-12-25T14:30:05Z");
+    EXPECT_EQ(engine::Preferences::GetInt("bundle"), velmora::CurrentBundleVersion::bundleVersionCode);
+}
+
+TEST_F(SettingsTest, KnownInstallationReadsItsSettingsAndANewBuildResetsTheRatingPrompt) {
+    struct Case {
+        int bundle;
+        bool newVersion;
+    };
+    for (const Case c : {Case{58, false}, Case{57, true}}) {
+        SetUp();
+        SettingData old;
+        old.gameRated = true;
+        old._coins = 300;
+        old.gameSessionCount = 4;
+        old.setGameRatedReminder(kNow - 100000);
+        StoreKnownInstallation(c.bundle, engine::Json::ToJson(old));
+
+        SettingManager::instance().init();
+
+        const SettingData& d = SettingManager::data();
+        EXPECT_EQ(log.contains("New version is here", engine::LogLevel::Warning), c.newVersion) << c.bundle;
+        EXPECT_EQ(d.gameRated, !c.newVersion);
+        EXPECT_EQ(d.gameRatedReminder(), c.newVersion ? kNow : kNow - 100000);
+        EXPECT_EQ(d.coins(), 300);
+        EXPECT_EQ(d.gameSessionCount, 0);
+        EXPECT_TRUE(SettingManager::instance().isInitialized);
+        log.clear();
+        TearDown();
+    }
+}
+
+TEST_F(SettingsTest, RestoreKeepsDefaultsForMissingKeysAndSetsDamagedTextAside) {
+    struct Case {
+        const char* text;
+        int coins, beads;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"locale":"_de-de","_coins":300})", 300, 25, false},
+        {R"({"locale":"_de-de","_coins":"many"})", 75, 25, true},
+        {R"({"locale":"_de-de","_coi)", 75, 25, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        StoreKnownInstallation(58, c.text);
+        SettingManager::instance().init();
+        const SettingData& d = SettingManager::data();
+        EXPECT_EQ(d.coins(), c.coins) << c.text;
+        EXPECT_EQ(d.beads(), c.beads) << c.text;
+        EXPECT_EQ(log.count(engine::LogLevel::Error) > 0, c.damaged) << c.text;
+        EXPECT_EQ(engine::Preferences::GetString("data.bad"), c.damaged ? c.text : "") << c.text;
+        log.clear();
+        TearDown();
+    }
+}
+
+TEST_F(SettingsTest, UnreadableStoredValuesFallBackSafely) {
+    StoreKnownInstallation(58, R"({"locale":"../../etc/passwd"})");
+    engine::Preferences::SetString("chargeDateTime", "yesterday");
+    {
+        LocaleEnv env("de_DE.UTF-8");
+        SettingManager::instance().init();
+    }
+    EXPECT_EQ(SettingManager::data().locale, "_de-de");
+    EXPECT_EQ(SettingManager::instance().chargeDateTime(), kNow);
+}
+
+TEST_F(SettingsTest, ADamagedStoreIsNoFirstStartAndKeepsTheSave) {
+    engine::Preferences::Close();
+    WriteFile(DataDir() + "/prefs.db", "this is not a database, just some bytes that are long enough to look odd");
+    engine::Preferences::Open(DataDir() + "/prefs.db");
+    ASSERT_FALSE(engine::Preferences::isNewStore());
+    WriteFile(SavePath(), "{\"version\":\"1.1\"}");
+
+    SettingManager::instance().init();
+
+    EXPECT_TRUE(fs::exists(SavePath()));
+    EXPECT_TRUE(engine::Preferences::HasKey("version"));
+}
+
+TEST_F(SettingsTest, BatteryChargesRegenerateInWholeChargesUpToTen) {
+    struct Case {
+        int charge;
+        int age;
+        int after;
+        int returns;
+        bool restarted;
+        int reported;
+    };
+    const Case cases[] = {
+        {7, 1000, 9, -640, true, 2},
+        {7, 5, 7, 355, false, 0},
+        {10, 400, 10, -40, true, 0},
+        {3, -10, 3, -1, false, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        int reported = 0;
+        std::string source;
+        velmora::DataServices::analyticsSourceCharges = [&](int amount, const std::string& id) {
+            reported += amount;
+            source = id;
+        };
+        SettingManager& m = SettingManager::instance();
+        SettingManager::data().charge = c.charge;
+        m.setChargeDateTime(kNow - c.age);
+
+        EXPECT_EQ(m.chargeInvalidate(), c.returns) << c.age;
+        EXPECT_EQ(SettingManager::data().charge, c.after) << c.age;
+        EXPECT_EQ(m.chargeDateTime(), c.restarted ? kNow : kNow - c.age) << c.age;
+        EXPECT_EQ(reported, c.reported) << c.age;
+        if (c.reported > 0) {
+            EXPECT_EQ(source, "Time");
+        }
+        TearDown();
+    }
+}
+
+TEST_F(SettingsTest, TheNextChargeIsCountedFromTheRestart) {
+    SettingManager& m = SettingManager::instance();
+    SettingManager::data().charge = 7;
+    m.setChargeDateTime(kNow - 1000);
+    m.chargeInvalidate();
+    engine::Clock::SetNowOverride(kNow + 5);
+    EXPECT_EQ(m.chargeInvalidate(), 355);
+    EXPECT_EQ(SettingManager::data().charge, 9);
+}
+
+TEST_F(SettingsTest, DailyBonusPaysThirtyToSeventyInFivesAndIsDueADayLater) {
+    engine::Random::InitState(7);
+    SettingManager& m = SettingManager::instance();
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) seen.insert(m.getDailyBonus());
+    EXPECT_EQ(seen, (std::set<int>{30, 35, 40, 45, 50, 55, 60, 65, 70}));
+
+    EXPECT_EQ(m.getDailyBonusDelay(), 86400);
+    engine::Clock::SetNowOverride(kNow + 86400);
+    EXPECT_EQ(m.getDailyBonusDelay(), 0);
+    engine::Clock::SetNowOverride(kNow - 1);
+    EXPECT_EQ(m.getDailyBonusDelay(), -1);
+}
+
+TEST_F(SettingsTest, WalletArithmetic) {
+    int raised = 0;
+    struct Counter {
+        int* n;
+        void hit() { ++*n; }
+    } counter{&raised};
+    Player::OnAdjMoney().Add(&counter, &Counter::hit);
+
+    SettingData& d = SettingManager::data();
+    d._coins = 100;
+    Player::AdjMoney(-120, false);
+    EXPECT_EQ(d.coins(), 0);
+    Player::AdjMoney(20, true);
+    EXPECT_EQ(d.beads(), 5);
+    Player::AdjMoney(-30, true);
+    EXPECT_EQ(d.beads(), 35);
+    EXPECT_EQ(raised, 3);
+    Player::OnAdjMoney().RemoveAll(&counter);
+
+    struct Miles {
+        float distance;
+        float added;
+    };
+    for (const auto& row : {Miles{1234.5f, 1.23f}, Miles{1245.0f, 1.24f}, Miles{25.0f, 0.02f}}) {
+        d._miles = 0;
+        Player::AdjMiles(row.distance);
+        EXPECT_FLOAT_EQ(d.miles(), row.added) << row.distance;
+    }
+
+    d._coins = 100;
+    d.coinsOverall = 0;
+    d.setCoins(80);
+    EXPECT_EQ(d.coinsOverall, 80);
+}
+
+TEST_F(SettingsTest, WinningsAreClearedInTheStepThatCreditsThem) {
+    SettingManager& m = SettingManager::instance();
+    m.init();
+    SettingManager::data().winning = 120;
+    EXPECT_EQ(Player::CreditWinning(), 120);
+    m.flush();
+    const auto stored = engine::Json::FromJson<SettingData>(engine::Preferences::GetString("data"));
+    EXPECT_EQ(stored.coins(), 195);
+    EXPECT_EQ(stored.winning, 0);
+    EXPECT_EQ(Player::CreditWinning(), 0);
+    EXPECT_EQ(SettingManager::data().coins(), 195);
+}
+
+TEST_F(SettingsTest, TheSettingsTextKeepsItsKeyOrder) {
+    SettingData d;
+    EXPECT_EQ(engine::Json::ToJson(d),
+              R"({"locale":"_en-en","control":0,"privacyPolicy":0,"gameRated":false,"fxEnabled":true,)"
+              R"("soundEnabled":true,"musicEnabled":true,"reminderPermission":false,)"
+              R"("_gameRatedReminder":"2026-12-23T14:30:05Z","_miles":0.0,"_coins":75,"_beads":25,"testIAP":false,)"
+              R"("charge":10,"winning":0,"coinsOverall":0,"beadsOverall":0,"gameSessionOverall":0,)"
+              R"("gameSessionCount":0,"tutorialVehicleUnlock":false,"tutorialVehicleUpgrade":false,)"
+              R"("tutorialRaceFinish":false})");
+}
