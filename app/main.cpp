@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "data/Loader.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
@@ -40,6 +42,7 @@ struct Options {
     bool fullScreen = false;
     bool vsync = false;
     bool checkContent = false;
+    std::string viaLoader;
 };
 
 bool shouldStop(const engine::Engine& engine) { return engine.quitRequested() || engine::Application::isQuitRequested(); }
@@ -52,7 +55,11 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     engine.AddModule(&render);
     engine.AddModule(&input);
     engine.AddModule(&ui);
-    if (!o.scene.empty()) engine.switchSceneNow(o.scene);
+    if (!o.viaLoader.empty()) {
+        velmora::Loader::LoadScene(o.viaLoader, velmora::Loader::Type::BuiltIn);
+    } else if (!o.scene.empty()) {
+        engine.switchSceneNow(o.scene);
+    }
     int frames = o.frames < 0 ? 600 : o.frames;
     const float frameTime = 1.0f / 60.0f;
     int ran = 0;
@@ -64,7 +71,8 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     engine.RemoveModule(&ui);
     engine.RemoveModule(&input);
     engine.RemoveModule(&render);
-    engine::Log::Info("Headless run finished after " + std::to_string(ran) + " frames.");
+    engine::Log::Info("Headless run finished after " + std::to_string(ran) + " frames in scene '" +
+                      engine.activeScene()->name() + "'.");
     return !o.screenshot.empty() && !engine::ScreenCapture::lastCaptureSucceeded() ? 1 : 0;
 }
 
@@ -136,6 +144,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "Render the frames, write the last one to this PNG file and exit");
     cli.add_flag("--fullscreen", o.fullScreen, "Start in full screen");
     cli.add_flag("--vsync", o.vsync, "Wait for the display's refresh");
+    cli.add_option("--via-loader", o.viaLoader, "Go to this built-in scene through the loading scene");
     cli.add_flag("--check-content", o.checkContent, "Load every shipped scene, template and data file, report problems");
     CLI11_PARSE(cli, argc, argv);
 
