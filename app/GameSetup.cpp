@@ -14,6 +14,8 @@
 #include "engine/ui/UiContent.h"
 #include "framework/FrameworkContent.h"
 #include "data/RegisterDataComponents.h"
+#include "race/ai/AIContent.h"
+#include "race/vehicles/VehicleContent.h"
 #include "track/TrackComponents.h"
 
 void GameSetup::RegisterContent() {
@@ -25,6 +27,8 @@ void GameSetup::RegisterContent() {
     velmora::FrameworkContent::Register();
     velmora::RegisterDataComponents();
     velmora::RegisterTrackComponents();
+    velmora::VehicleContent::Register();
+    velmora::AIContent::Register();
     engine::RenderTestScene::Register();
     engine::SceneLoader::Install();
 }

@@ -1,13 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "race/vehicles/ObstacleRigid.h"
 
 class Racer;
 
 /// What the race referee needs of a racing car; the car derives from it, tests use a scripted one.
-class RaceManagerCar : public engine::Component {
+/// Every car is a rigid obstacle, so the referee's view sits between the two.
+class RaceManagerCar : public ObstacleRigid {
 public:
     /// An exploded car starts to reassemble (only while its control is enabled).
     engine::Event<RaceManagerCar*> OnRestore;

@@ -1,0 +1,25 @@
+#include "race/vehicles/Oil.h"
+
+#include "engine/content/ComponentRegistration.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "race/vehicles/Car.h"
+
+void Oil::Awake() {
+    engine::Transform* splash = transform()->Find("SplashParticles");
+    _splashParticles = splash != nullptr ? splash->GetComponent<engine::ParticleSystem>() : nullptr;
+}
+
+void Oil::OnTriggerEnter(engine::Collider* other) {
+    if (other == nullptr || !other->CompareTag("Car")) return;
+    Car* car = other->GetComponent<Car>();
+    if (car == nullptr && other->attachedRigidbody() != nullptr) car = other->attachedRigidbody()->GetComponent<Car>();
+    if (car == nullptr) return;
+    car->Oil(surface);
+    if (engine::ParticleSystem* p = _splashParticles.get()) {
+        p->Stop();
+        p->Play();
+    }
+}
+
+ENGINE_REGISTER_COMPONENT(Oil) { type.base<Obstacle>(); }

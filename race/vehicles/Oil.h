@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "race/vehicles/Obstacle.h"
+
+namespace velmora {
+struct RoadSurface;
+}
+
+/// An oil slick: a car that drives into it takes its surface for a moment.
+class Oil : public Obstacle {
+    ENGINE_COMPONENT(Oil)
+public:
+    std::shared_ptr<velmora::RoadSurface> surface;
+    engine::Ref<engine::ParticleSystem> _splashParticles;
+
+    void Awake() override;
+    void OnTriggerEnter(engine::Collider* other) override;
+};
