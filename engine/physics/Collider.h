@@ -69,6 +69,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class PhysicsContent;
     friend class Rigidbody;
     friend class ContactTracker;
 

@@ -1,14 +1,16 @@
 #pragma once
 #include <string>
 
+#include "engine/content/Asset.h"
 #include "engine/physics/PhysicMaterialCombine.h"
 
 namespace engine {
 
 /// Surface of a collider: friction and bounciness. Shared by pointer; a change or a swap reaches contacts
 /// already touching at the next step.
-class PhysicMaterial {
+class PhysicMaterial : public Asset {
 public:
+    static constexpr const char* kAssetType = "PhysicMaterial";
     PhysicMaterial() = default;
     explicit PhysicMaterial(std::string name) : name_(std::move(name)) {}
 
