@@ -12,7 +12,12 @@
 #include "engine/render/RenderContent.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/ui/UiContent.h"
+#include "data/RegisterDataComponents.h"
 #include "framework/FrameworkContent.h"
+#include "race/ai/AIContent.h"
+#include "race/flow/VelmoraContent.h"
+#include "race/screens/RaceScreensContent.h"
+#include "race/vehicles/VehicleContent.h"
 #include "data/RegisterDataComponents.h"
 #include "race/ai/AIContent.h"
 #include "race/vehicles/VehicleContent.h"
@@ -27,6 +32,11 @@ void GameSetup::RegisterContent() {
     velmora::FrameworkContent::Register();
     velmora::RegisterDataComponents();
     velmora::RegisterTrackComponents();
+    velmora::RegisterDataComponents();
+    velmora::VehicleContent::Register();
+    velmora::AIContent::Register();
+    velmora::VelmoraContent::Register();
+    velmora::RaceScreensContent::Register();
     velmora::VehicleContent::Register();
     velmora::AIContent::Register();
     engine::RenderTestScene::Register();

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <iostream>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +31,7 @@
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/gl/UiGlRenderer.h"
+#include "race/flow/VelmoraHeadlessRace.h"
 
 namespace {
 
@@ -43,6 +47,11 @@ struct Options {
     bool vsync = false;
     bool checkContent = false;
     std::string viaLoader;
+    std::string track;
+    int laps = 0;
+    bool autopilot = false;
+    std::string report;
+    float timeLimit = 600.0f;
 };
 
 bool shouldStop(const engine::Engine& engine) { return engine.quitRequested() || engine::Application::isQuitRequested(); }
@@ -74,6 +83,43 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     engine::Log::Info("Headless run finished after " + std::to_string(ran) + " frames in scene '" +
                       engine.activeScene()->name() + "'.");
     return !o.screenshot.empty() && !engine::ScreenCapture::lastCaptureSucceeded() ? 1 : 0;
+}
+
+/// A race on a campaign track without a window; prints the standings as one JSON object on stdout.
+int runHeadlessRace(engine::Engine& engine, const Options& o) {
+    engine::NullRenderBackend backend;
+    engine::RenderModule render(backend);
+    engine::ScriptedInput input;
+    engine::UiModule ui;
+    engine.AddModule(&render);
+    engine.AddModule(&input);
+    engine.AddModule(&ui);
+    velmora::VelmoraHeadlessRace::Options race;
+    race.track = o.track;
+    race.laps = o.laps;
+    race.seed = o.seed;
+    race.autopilot = o.autopilot;
+    race.timeLimitSeconds = o.timeLimit;
+    const auto result = velmora::VelmoraHeadlessRace::Run(engine, race);
+    engine.SendApplicationQuit();
+    engine.RemoveModule(&ui);
+    engine.RemoveModule(&input);
+    engine.RemoveModule(&render);
+    if (result.builtInCode)
+        engine::Log::Info("The scene of '" + o.track + "' has no race level yet; raced on a circuit assembled in code.");
+    if (o.report == "json") std::cout << velmora::VelmoraHeadlessRace::ToJson(result) << std::endl;
+    if (!result.ok) {
+        engine::Log::Error(result.error);
+        return 1;
+    }
+    return 0;
+}
+
+/// A throwaway data folder, so that a test race never touches the player's save and settings.
+std::string scratchDataDir() {
+    char pattern[] = "/tmp/velmora-race-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made != nullptr ? std::string(made) : std::string();
 }
 
 int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window) {
@@ -146,6 +192,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--vsync", o.vsync, "Wait for the display's refresh");
     cli.add_option("--via-loader", o.viaLoader, "Go to this built-in scene through the loading scene");
     cli.add_flag("--check-content", o.checkContent, "Load every shipped scene, template and data file, report problems");
+    cli.add_option("--track", o.track, "With --headless: race this campaign track (its scene key) and exit");
+    cli.add_option("--laps", o.laps, "Laps of the headless race (default: the track's)");
+    cli.add_flag("--autopilot", o.autopilot, "An AI driver steers the player's car too (tests and benchmarks)");
+    cli.add_option("--report", o.report, "Standings format at the end of a headless race")->check(CLI::IsMember({"json"}));
+    cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops");
     CLI11_PARSE(cli, argc, argv);
 
     if (o.checkContent) {
@@ -154,9 +205,30 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine;
     if (o.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(o.seed));
-    if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
+    const bool race = o.headless && !o.track.empty();
+    std::string scratch;
+    if (!o.dataDir.empty()) {
+        engine::Application::SetPersistentDataPath(o.dataDir);
+    } else if (race) {
+        scratch = scratchDataDir();
+        if (scratch.empty()) {
+            engine::Log::Error("No scratch folder for the race's data; pass --data-dir.");
+            return 1;
+        }
+        engine::Application::SetPersistentDataPath(scratch);
+    }
     GameSetup::RegisterContent();
     int status = 0;
+    if (race) {
+        engine::AudioSystem::UseNullBackend();
+        status = runHeadlessRace(engine, o);
+        GameSetup::Shutdown();
+        if (!scratch.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratch, ignored);
+        }
+        return status;
+    }
     if (o.headless) {
         engine::AudioSystem::UseNullBackend();
         status = runHeadless(engine, o);

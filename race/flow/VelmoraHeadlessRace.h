@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace velmora {
+
+/// One race without a window, for tests and benchmarks: the track is handed over as the track list would,
+/// the countdown runs, and the standings come back at the finish of every racer or at a time limit. With
+/// autopilot an AI driver steers the player's car too (a test aid, not a game feature).
+class VelmoraHeadlessRace {
+public:
+    struct Options {
+        /// A campaign track's scene key, such as "03-sunny_coast".
+        std::string track;
+        /// Laps of the race; the track's own count when 0 or less.
+        int laps = 0;
+        /// Seed of the global random generator; drawn when negative.
+        long long seed = -1;
+        bool autopilot = false;
+        float countdownSeconds = 3.0f;
+        float timeLimitSeconds = 600.0f;
+        float frameTime = 1.0f / 60.0f;
+    };
+    struct Standing {
+        int place = 0;
+        std::string name;
+        std::string car;
+        bool finished = false;
+        float raceTime = 0.0f;
+        float bestLap = 0.0f;
+    };
+    struct Result {
+        bool ok = false;
+        std::string error;
+        std::string track;
+        long long seed = 0;
+        int laps = 0;
+        double simulatedSeconds = 0.0;
+        double wallSeconds = 0.0;
+        long long frames = 0;
+        /// The track's scene was missing and was assembled in code.
+        bool builtInCode = false;
+        std::vector<Standing> standings;
+    };
+    /// Per-step costs, filled while a race runs when asked for (the benchmark).
+    struct StepCosts {
+        double physicsSeconds = 0.0;
+        double carsSeconds = 0.0;
+        double driversSeconds = 0.0;
+        double refereeSeconds = 0.0;
+        long long steps = 0;
+        long long frames = 0;
+    };
+
+    /// Runs the race in `engine` (which has its modules already).
+    static Result Run(engine::Engine& engine, const Options& options, StepCosts* costs = nullptr);
+    /// One JSON object: track, seed, laps, simulated and wall seconds, frames and the standings.
+    static std::string ToJson(const Result& result);
+};
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+#include "race/screens/RaceScreensContent.h"
+
+#include "engine/content/ComponentRegistration.h"
+#include "race/flow/RaceManager.h"
+#include "race/screens/CameraControl.h"
+#include "race/screens/CollectableView.h"
+#include "race/screens/ConfirmationPanel.h"
+#include "race/screens/MiniMap.h"
+#include "race/screens/NotificationToast.h"
+#include "race/screens/PausePanel.h"
+#include "race/screens/RaceView.h"
+#include "race/screens/RetireConfirmationPanel.h"
+#include "race/screens/TrafficLights.h"
+#include "race/vehicles/Car.h"
+#include "race/vehicles/CarView.h"
+#include "race/vehicles/ElasticCollisionModifier.h"
+#include "race/vehicles/IlluminatibleVehicle.h"
+#include "race/vehicles/TrackController.h"
+
+ENGINE_REGISTER_STRUCT(Wheel) {
+    type.field("radius", &Wheel::radius)
+        .field("isDriveWheel", &Wheel::isDriveWheel)
+        .field("_transform", &Wheel::_transform);
+}
+
+ENGINE_REGISTER_COMPONENT(TrafficLights) {}
+ENGINE_REGISTER_COMPONENT(ConfirmationPanel) {}
+ENGINE_REGISTER_COMPONENT(RetireConfirmationPanel) {
+    type.field("_chargeTransform", &RetireConfirmationPanel::_chargeTransform)
+        .field("_retireTransform", &RetireConfirmationPanel::_retireTransform);
+}
+ENGINE_REGISTER_COMPONENT(PausePanel) {}
+ENGINE_REGISTER_COMPONENT(NotificationToast) {}
+ENGINE_REGISTER_COMPONENT(CollectableView) {
+    type.field("text", &CollectableView::text).field("textAnim", &CollectableView::textAnim);
+}
+ENGINE_REGISTER_COMPONENT(RaceView) {
+    type.field("miniMap", &RaceView::miniMap)
+        .field("raceInfo", &RaceView::raceInfo)
+        .field("laps", &RaceView::laps)
+        .field("racePosition", &RaceView::racePosition)
+        .field("racePositionAnim", &RaceView::racePositionAnim)
+        .field("curLap", &RaceView::curLap)
+        .field("curLapAnim", &RaceView::curLapAnim)
+        .field("rows", &RaceView::rows)
+        .field("tablePlayerColor", &RaceView::tablePlayerColor);
+}
+ENGINE_REGISTER_COMPONENT(MiniMap) {
+    type.field("MiniMapImage", &MiniMap::MiniMapImage)
+        .field("RacerPlayerViewPrefab", &MiniMap::RacerPlayerViewPrefab)
+        .field("RacerViewPrefab", &MiniMap::RacerViewPrefab);
+}
+ENGINE_REGISTER_COMPONENT(CameraControl) {
+    type.field("targetCar", &CameraControl::targetCar)
+        .field("isOrthoGraphic", &CameraControl::isOrthoGraphic)
+        .field("angles", &CameraControl::angles)
+        .field("cameras", &CameraControl::cameras);
+}
+ENGINE_REGISTER_COMPONENT(CarView) {
+    type.field("isMotocycle", &CarView::isMotocycle)
+        .field("_wheels", &CarView::_wheels)
+        .field("_audioMixer", &CarView::_audioMixer)
+        .field("engineSoundClip", &CarView::engineSoundClip)
+        .field("lowHitSoundClips", &CarView::lowHitSoundClips)
+        .field("hardHitSoundClips", &CarView::hardHitSoundClips)
+        .field("boosterActionSoundClip", &CarView::boosterActionSoundClip)
+        .field("boosterOilSoundClip", &CarView::boosterOilSoundClip)
+        .field("boosterSpeedDownSoundClip", &CarView::boosterSpeedDownSoundClip)
+        .field("boosterSpeedUpSoundClip", &CarView::boosterSpeedUpSoundClip)
+        .field("restoreSoundClip", &CarView::restoreSoundClip)
+        .field("restoreFullSoundClip", &CarView::restoreFullSoundClip)
+        .field("redChanelPat", &CarView::redChanelPat)
+        .field("greenChanelPat", &CarView::greenChanelPat)
+        .field("blueChanelPat", &CarView::blueChanelPat)
+        .field("alphaChanelPat", &CarView::alphaChanelPat);
+}
+ENGINE_REGISTER_COMPONENT(TrackController) { type.field("car", &TrackController::car); }
+ENGINE_REGISTER_COMPONENT(ElasticCollisionModifier) {
+    type.field("elasticity", &ElasticCollisionModifier::elasticity)
+        .field("strength", &ElasticCollisionModifier::strength)
+        .field("desireScale", &ElasticCollisionModifier::desireScale);
+}
+ENGINE_REGISTER_COMPONENT(IlluminatibleVehicle) {}
+
+// Outside any namespace, so the linked registration functions are the global ones.
+static void linkRaceScreensComponents() {
+    ENGINE_LINK_STRUCT(Wheel);
+    ENGINE_LINK_COMPONENT(TrafficLights);
+    ENGINE_LINK_COMPONENT(ConfirmationPanel);
+    ENGINE_LINK_COMPONENT(RetireConfirmationPanel);
+    ENGINE_LINK_COMPONENT(PausePanel);
+    ENGINE_LINK_COMPONENT(NotificationToast);
+    ENGINE_LINK_COMPONENT(CollectableView);
+    ENGINE_LINK_COMPONENT(RaceView);
+    ENGINE_LINK_COMPONENT(MiniMap);
+    ENGINE_LINK_COMPONENT(CameraControl);
+    ENGINE_LINK_COMPONENT(CarView);
+    ENGINE_LINK_COMPONENT(TrackController);
+    ENGINE_LINK_COMPONENT(ElasticCollisionModifier);
+    ENGINE_LINK_COMPONENT(IlluminatibleVehicle);
+}
+
+namespace velmora {
+
+void RaceScreensContent::Register() { linkRaceScreensComponents(); }
+
+}  // namespace velmora

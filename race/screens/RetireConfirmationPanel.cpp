@@ -1,0 +1,33 @@
+#include "race/screens/RetireConfirmationPanel.h"
+
+#include "data/SettingManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+void RetireConfirmationPanel::Awake() {
+    if (!_chargeTransform) return;
+    if (auto* icon = _chargeTransform->Find("Icon")) {
+        for (auto& c : icon->gameObject()->components())
+            if (c.get() != icon) _battery = c.get();
+    }
+}
+
+void RetireConfirmationPanel::open() {
+    ConfirmationPanel::open();
+    _delayTime = 0.0f;
+    choosePart();
+}
+
+void RetireConfirmationPanel::Update() {
+    _delayTime += engine::Time::unscaledDeltaTime();
+    if (_delayTime > kRefreshInterval) {
+        _delayTime = 0.0f;
+        choosePart();
+    }
+}
+
+void RetireConfirmationPanel::choosePart() {
+    const int charge = velmora::SettingManager::data().charge;
+    if (_chargeTransform) _chargeTransform->gameObject()->SetActive(charge == 0);
+    if (_retireTransform) _retireTransform->gameObject()->SetActive(charge > 0);
+}

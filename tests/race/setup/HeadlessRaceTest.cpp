@@ -1,0 +1,75 @@
+#include <string>
+#include <vector>
+
+#include "SetupFixture.h"
+#include "engine/core/Log.h"
+#include "race/flow/VelmoraHeadlessRace.h"
+
+namespace {
+using velmora::VelmoraHeadlessRace;
+
+class HeadlessRaceTest : public setupfx::SetupFixture {
+protected:
+    VelmoraHeadlessRace::Result Race(long long seed) {
+        ResetWorld();
+        engine::Engine world;
+        VelmoraHeadlessRace::Options o;
+        o.track = "03-sunny_coast";
+        o.laps = 2;
+        o.seed = seed;
+        o.autopilot = true;
+        return VelmoraHeadlessRace::Run(world, o);
+    }
+};
+
+// Six cars, the player's driven by its AI, finish a career race; the same seed gives the same standings.
+TEST_F(HeadlessRaceTest, AutopilotRaceOfSixFinishesAndRepeats) {
+    engine::LogCapture log;
+    const auto first = Race(11);
+    ASSERT_TRUE(first.ok) << first.error;
+    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
+        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+    ASSERT_EQ(first.standings.size(), 6u);
+    int players = 0;
+    for (size_t i = 0; i < first.standings.size(); ++i) {
+        const auto& s = first.standings[i];
+        SCOPED_TRACE(s.name);
+        EXPECT_TRUE(s.finished);
+        EXPECT_EQ(s.place, static_cast<int>(i) + 1);
+        EXPECT_GT(s.bestLap, 0.0f);
+        EXPECT_GE(s.raceTime, s.bestLap * 2.0f - 1e-3f);
+        if (i > 0) {
+            EXPECT_GE(s.raceTime, first.standings[i - 1].raceTime);
+        }
+        players += s.name == "Player";
+    }
+    EXPECT_EQ(players, 1);
+    EXPECT_EQ(first.laps, 2);
+
+    const auto second = Race(11);
+    ASSERT_TRUE(second.ok) << second.error;
+    ASSERT_EQ(second.standings.size(), first.standings.size());
+    for (size_t i = 0; i < first.standings.size(); ++i) {
+        EXPECT_EQ(second.standings[i].name, first.standings[i].name);
+        EXPECT_EQ(second.standings[i].car, first.standings[i].car);
+        EXPECT_FLOAT_EQ(second.standings[i].raceTime, first.standings[i].raceTime);
+    }
+    EXPECT_EQ(second.frames, first.frames);
+
+    const std::string json = VelmoraHeadlessRace::ToJson(first);
+    for (const char* key : {"\"track\":\"03-sunny_coast\"", "\"seed\":11", "\"laps\":2", "\"simulated_seconds\"",
+                            "\"wall_seconds\"", "\"frames\"", "\"place\":1", "\"racer\"", "\"car\"", "\"finished\":true",
+                            "\"race_time\"", "\"best_lap\""})
+        EXPECT_NE(json.find(key), std::string::npos) << key;
+}
+
+TEST_F(HeadlessRaceTest, UnknownTrackIsAnError) {
+    engine::Engine world;
+    VelmoraHeadlessRace::Options o;
+    o.track = "no-such-track";
+    const auto result = VelmoraHeadlessRace::Run(world, o);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("no-such-track"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// The race level on the circuit assembled in code, with the campaign, catalogue and save of a scratch data
+// folder; a test picks a track record and its spawns, then loads the scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/CarManager.h"
+#include "data/CompaingControl.h"
+#include "data/GameSaver.h"
+#include "data/SettingManager.h"
+#include "data/ShareData.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/render/RenderContent.h"
+#include "framework/assets/ResourceLoader.h"
+#include "race/flow/LevelRace.h"
+#include "race/flow/VelmoraTestCircuit.h"
+#include "track/TrackHandOver.h"
+
+namespace setupfx {
+
+class SetupFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AudioSystem::UseNullBackend();
+        engine::RenderContent::Register();  // the road tint loads a material
+        ResetWorld();
+    }
+    /// A scratch data folder without a save, and fresh settings, catalogue, campaign and hand-over.
+    void ResetWorld() {
+        // The save's path is fixed on first use, so the tests share one folder and each starts without a save.
+        dataDir = std::filesystem::temp_directory_path() / "velmora_race_setup";
+        std::filesystem::create_directories(dataDir);
+        std::filesystem::remove(dataDir / "data");
+        engine::Application::SetPersistentDataPath(dataDir.string());
+        velmora::ShareData::ResetForTests();
+        velmora::SettingManager::ResetForTests();
+        CarManager::ResetForTests();
+        CompaingControl::ResetForTests();
+        GameSaver::ResetForTests();
+        GameSaver::LoadOrCreateGame();
+        velmora::ShareData::gameMode = velmora::GameMode::Career;
+        velmora::ShareData::curPlayerCar = "FormulaOne";
+        CarManager& cars = CarManager::Instance();
+        if (!cars.FindPlayerCarSlotByCarName("FormulaOne"))
+            cars.AddPlayerCar(CarSlot::Clone(*cars.FindCarSlotByCarName("FormulaOne")));
+    }
+    void TearDown() override {
+        velmora::LevelBase::carTemplates = nullptr;
+        velmora::ShareData::ResetForTests();
+        velmora::TrackHandOver::gameMode = 0;
+        velmora::TrackHandOver::IsGeneratedTrack = false;
+    }
+
+    /// A career track of the given opponent kinds (opponent numbers left empty: never raced).
+    std::shared_ptr<Track> MakeTrack(const std::vector<EnumCar>& kinds, const std::string& name = "setup-track") {
+        auto track = std::make_shared<Track>();
+        track->name = name;
+        track->scene_name = name;
+        for (EnumCar kind : kinds) {
+            auto spawn = std::make_shared<Spawn>();
+            spawn->spawnCar = kind;
+            spawn->upgradeLvl = 5;
+            spawn->aiDifficult = 0.5f;
+            track->spawns.push_back(spawn);
+        }
+        return track;
+    }
+    /// Loads the circuit with `track` handed over; returns the race level.
+    velmora::LevelRace* Load(const std::shared_ptr<Track>& track, velmora::VelmoraTestCircuit::Options o = {false, 6},
+                             std::function<void()> extra = nullptr) {
+        velmora::ShareData::loadedTrack = track;
+        engine::SceneManager::RegisterBuilder("SetupCircuit", [o, extra](engine::Scene&) {
+            velmora::VelmoraTestCircuit::Build(o);
+            if (extra) extra();
+        });
+        engine.switchSceneNow("SetupCircuit");
+        engine.RunFrames(1);
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (auto* level = root->GetComponentInChildren<velmora::LevelRace>()) return level;
+        return nullptr;
+    }
+
+    engine::Engine engine;
+    std::filesystem::path dataDir;
+};
+
+}  // namespace setupfx
