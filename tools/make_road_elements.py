@@ -19,7 +19,11 @@ WIDTH = 12.0        # the road
 RISE = 4            # bridge height, in cursor levels (world units)
 TURN = 45.0         # degrees of a curve
 ROAD_LAYER = 9      # never 0: the cars' ground probe ignores layer 0
+SIDE_LAYER = 0      # kerbs stop cars but never count as ground
 TILE = 660.0
+TILE_SPLIT = 2      # Bullet's rays miss very large boxes at short range, so a tile is several
+SLAB = 1.0          # thickness of the road's collision boxes, below the surface
+KERB = (0.5, 1.2)   # width and height of the side walls
 
 STRAIGHT, ROUND_SMOOTH, TRANSITION, BLIND = 0, 1, 4, 5
 ANY_DIRECTION, GROUND, BRIDGE, ANY_LEVEL = 7, 1, 2, 3
@@ -96,6 +100,59 @@ def marker_points(line, count):
     return [line[len(line) // 4], line[3 * len(line) // 4]]
 
 
+def box(name, layer, centre, size, rotation=None):
+    node = {"name": name, "layer": layer, "transform": {"position": [r(c) for c in centre]},
+            "components": [{"type": "BoxCollider", "fields": {"size": [r(v) for v in size]}}]}
+    if rotation:
+        node["transform"]["rotation"] = [r(a) for a in rotation]
+    return node
+
+
+def straight_runs(line, heights):
+    """The centre line cut where it turns or changes slope: one slab per run keeps seams few."""
+    runs, start = [], 0
+    def step(i):
+        (x0, z0), (x1, z1) = line[i], line[i + 1]
+        return (round(math.atan2(x1 - x0, z1 - z0), 6), round(heights[i + 1] - heights[i], 6))
+    for i in range(1, len(line) - 1):
+        if step(i) != step(start):
+            runs.append((start, i))
+            start = i
+    runs.append((start, len(line) - 1))
+    return runs
+
+
+def road_colliders(line, heights):
+    """A slab under each run of the centre line with a kerb either side. Slabs meet edge to edge with their
+    tops on the driven surface; on a curve they reach on just enough to close the wedge at the outer edge."""
+    nodes = []
+    runs = straight_runs(line, heights)
+    turn_step = math.radians(TURN) / (len(line) - 1) if len(runs) > 1 else 0.0
+    for k, (i, j) in enumerate(runs, start=1):
+        (x0, z0), (x1, z1) = line[i], line[j]
+        dx, dy, dz = x1 - x0, heights[j] - heights[i], z1 - z0
+        flat = math.hypot(dx, dz)
+        slope = math.atan2(dy, flat)
+        rotation = (-math.degrees(slope), math.degrees(math.atan2(dx, dz)), 0)  # a negative pitch raises +z
+        fx, fz = dx / flat, dz / flat
+        up = (-fx * math.sin(slope), math.cos(slope), -fz * math.sin(slope))
+        mid = ((x0 + x1) / 2, (heights[i] + heights[j]) / 2, (z0 + z1) / 2)
+
+        def along_up(point, distance):
+            return tuple(p + u * distance for p, u in zip(point, up))
+
+        length = math.hypot(flat, dy)
+        reach = WIDTH * math.tan(turn_step / 2) if dy == 0 else 0.0
+        nodes.append(box("Collider_%d" % k, ROAD_LAYER, along_up(mid, -SLAB / 2),
+                         (WIDTH, SLAB, length + reach), rotation))
+        for side, sign in (("Left", -1), ("Right", 1)):
+            offset = WIDTH / 2 + KERB[0] / 2
+            edge = (mid[0] + sign * fz * offset, mid[1], mid[2] - sign * fx * offset)
+            nodes.append(box("Kerb%s_%d" % (side, k), SIDE_LAYER, along_up(edge, (KERB[1] - SLAB) / 2),
+                             (KERB[0], KERB[1] + SLAB, length + 2 * reach + 0.5), rotation))
+    return nodes
+
+
 def piece_template(name, kind, mesh, line, heights, markers):
     children = [{
         "name": "RoadSurface", "layer": ROAD_LAYER,
@@ -103,6 +160,7 @@ def piece_template(name, kind, mesh, line, heights, markers):
             {"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/" + mesh}}},
             {"type": "MeshRenderer", "fields": {"materials": [{"asset": "RoadMaterial"}]}},
         ],
+        "children": road_colliders(line, heights),
     }]
     for k, (x, z) in enumerate(marker_points(line, markers), start=1):
         y = heights[line.index((x, z))]
@@ -165,7 +223,7 @@ def main():
                 "name": "Wall", "layer": ROAD_LAYER,
                 "transform": {"position": [0, 1, z], "scale": [WIDTH, 2, 1]},
                 "components": [{"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/Wall"}}},
-                               {"type": "MeshRenderer"}]})
+                               {"type": "MeshRenderer"}, {"type": "BoxCollider"}]})
         write("Prefabs/%s.template.json" % name, template)
         write("Records/%s.roadelement.json" % name, record(name, **options))
         names.append(name)
@@ -187,10 +245,17 @@ def main():
         write("%s.prefabfactory.json" % folder,
               {"_presets": [{"asset": "RoadElements/%s/%s" % (folder, n)} for n in items]})
 
+    # The tile's top is at its local 0; the mesh child carries the scale so the collision boxes need none.
+    part = TILE / TILE_SPLIT
+    parts = [box("Collider_%d" % (k + 1), ROAD_LAYER,
+                 (-TILE / 2 + part * (k % TILE_SPLIT + 0.5), -SLAB / 2, -TILE / 2 + part * (k // TILE_SPLIT + 0.5)),
+                 (part, SLAB, part)) for k in range(TILE_SPLIT * TILE_SPLIT)]
     write("Prefabs/Ground Tile.template.json", {
-        "name": "Ground Tile", "layer": ROAD_LAYER, "transform": {"scale": [TILE / 10, 1, TILE / 10]},
-        "components": [{"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/Ground Tile"}}},
-                       {"type": "MeshRenderer"}]})
+        "name": "Ground Tile", "layer": ROAD_LAYER,
+        "children": [{"name": "Mesh", "layer": ROAD_LAYER, "transform": {"scale": [TILE / 10, 1, TILE / 10]},
+                      "components": [
+                          {"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/Ground Tile"}}},
+                          {"type": "MeshRenderer"}]}] + parts})
 
     # The race tints a copy of this shared material per season.
     material = {"shader": "Standard", "colors": {"_Color": "#8A8A8AFF"}}

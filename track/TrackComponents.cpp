@@ -14,6 +14,7 @@
 #include "track/PrefabFactory.h"
 #include "track/RoadElementData.h"
 #include "track/RoadElementSecuenceData.h"
+#include "track/TrackGraphContent.h"
 
 namespace velmora {
 
@@ -126,6 +127,7 @@ void RegisterTrackComponents() {
     ENGINE_LINK_COMPONENT(PathBuilder);
     ENGINE_LINK_COMPONENT(TrackGenerator);
     ENGINE_LINK_COMPONENT(PresetComposer);
+    TrackGraphContent::Register();
 }
 
 }  // namespace velmora

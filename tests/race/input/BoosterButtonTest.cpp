@@ -18,7 +18,7 @@ using inputfx::kNowhere;
 
 /// A named sprite without a picture: an empty ".icon" file under a scratch content folder.
 std::shared_ptr<engine::Sprite> Icon(const std::string& name) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "velmora_input_icons";
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("velmora_input_icons_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Icons");
     std::ofstream(root / "Icons" / (name + ".icon")).put(' ');
     if (engine::Resources::Root() != root.string()) engine::Resources::SetRoot(root.string());

@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // The race level on the circuit assembled in code, with the campaign, catalogue and save of a scratch data
 // folder; a test picks a track record and its spawns, then loads the scene.
 #include <gtest/gtest.h>
@@ -36,8 +37,9 @@ protected:
     }
     /// A scratch data folder without a save, and fresh settings, catalogue, campaign and hand-over.
     void ResetWorld() {
-        // The save's path is fixed on first use, so the tests share one folder and each starts without a save.
-        dataDir = std::filesystem::temp_directory_path() / "velmora_race_setup";
+        // The save's path is fixed on first use, so the tests of one process share one folder and each starts
+        // without a save; ctest runs tests as parallel processes, so the folder is per process.
+        dataDir = std::filesystem::temp_directory_path() / ("velmora_race_setup_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir);
         std::filesystem::remove(dataDir / "data");
         engine::Application::SetPersistentDataPath(dataDir.string());

@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsContent.h"
 #include "engine/render/RenderContent.h"
 #include "track/ConstructorFactory.h"
 #include "track/PathBuilder.h"
@@ -26,6 +27,7 @@ class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::RenderContent::Register();
+        engine::PhysicsContent::Register();
         velmora::RegisterTrackComponents();
         Resources::UnloadAll();
     }
