@@ -70,6 +70,29 @@ bool Control::Contains(const engine::RectTransform* rect, const engine::Vector2&
     return rect != nullptr && rect->ContainsWorldPoint(point);
 }
 
+const engine::Touch* Control::FindFinger(int fingerId) {
+    for (const engine::Touch& t : engine::Input::touches())
+        if (t.fingerId == fingerId) return &t;
+    return nullptr;
+}
+
+void Control::FollowFinger(int& fingerId, const engine::RectTransform* zone) {
+    if (fingerId != -1) {
+        const engine::Touch* finger = FindFinger(fingerId);
+        if (engine::Input::touchCount() == 0 || finger == nullptr || finger->phase == engine::TouchPhase::Ended ||
+            finger->phase == engine::TouchPhase::Canceled)
+            fingerId = -1;
+    }
+    if (fingerId != -1) return;
+    for (const engine::Touch& t : engine::Input::touches()) {
+        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) continue;
+        if (Contains(zone, t.position)) {
+            fingerId = t.fingerId;
+            return;
+        }
+    }
+}
+
 void Control::FireAction() {
     if (onAction) onAction();
     if (car && car->actionBooster() != nullptr && canUseAction) car->ActivateActionBooster();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/input/Touch.h"
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -50,6 +51,11 @@ protected:
     /// The car's forward direction; straight +z without a car.
     engine::Vector3 CarForward() const;
     static bool Contains(const engine::RectTransform* rect, const engine::Vector2& point);
+    /// The live touch with this finger id, or null.
+    static const engine::Touch* FindFinger(int fingerId);
+    /// Keeps `fingerId` on the finger that holds a zone: lets it go when the finger lifts, else takes the
+    /// first finger down inside the zone (-1 while none is).
+    static void FollowFinger(int& fingerId, const engine::RectTransform* zone);
     void FireAction();
 };
 

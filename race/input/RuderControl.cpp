@@ -7,14 +7,6 @@
 
 namespace velmora {
 
-namespace {
-const engine::Touch* FindFinger(int fingerId) {
-    for (const engine::Touch& t : engine::Input::touches())
-        if (t.fingerId == fingerId) return &t;
-    return nullptr;
-}
-}  // namespace
-
 void RuderControl::Init() {
     Control::Init();
     const engine::Vector3 onScreen = engine::Quaternion::AngleAxis(-CameraYaw(), engine::Vector3::up) * CarForward();
@@ -22,23 +14,7 @@ void RuderControl::Init() {
     RotateWheel();
 }
 
-void RuderControl::InputUpdate() {
-    if (_rudderTouchNum != -1) {
-        const engine::Touch* finger = FindFinger(_rudderTouchNum);
-        if (engine::Input::touchCount() == 0 || finger == nullptr || finger->phase == engine::TouchPhase::Ended ||
-            finger->phase == engine::TouchPhase::Canceled)
-            _rudderTouchNum = -1;
-    }
-    if (_rudderTouchNum == -1) {
-        for (const engine::Touch& t : engine::Input::touches()) {
-            if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) continue;
-            if (Contains(_rudder.get(), t.position)) {
-                _rudderTouchNum = t.fingerId;
-                break;
-            }
-        }
-    }
-}
+void RuderControl::InputUpdate() { FollowFinger(_rudderTouchNum, _rudder.get()); }
 
 engine::Vector3 RuderControl::OutputControl() {
     Control::OutputControl();

@@ -7,37 +7,13 @@
 
 namespace velmora {
 
-namespace {
-const engine::Touch* FindFinger(int fingerId) {
-    for (const engine::Touch& t : engine::Input::touches())
-        if (t.fingerId == fingerId) return &t;
-    return nullptr;
-}
-}  // namespace
-
 void SwipeControl::Init() {
     Control::Init();
     const float width = static_cast<float>(engine::Screen::width());
     _delta = width > 0.0f ? 2048.0f / width : 1.0f;
 }
 
-void SwipeControl::InputUpdate() {
-    if (_touchNum != -1) {
-        const engine::Touch* finger = FindFinger(_touchNum);
-        if (engine::Input::touchCount() == 0 || finger == nullptr || finger->phase == engine::TouchPhase::Ended ||
-            finger->phase == engine::TouchPhase::Canceled)
-            _touchNum = -1;
-    }
-    if (_touchNum == -1) {
-        for (const engine::Touch& t : engine::Input::touches()) {
-            if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) continue;
-            if (Contains(swipeZone.get(), t.position)) {
-                _touchNum = t.fingerId;
-                break;
-            }
-        }
-    }
-}
+void SwipeControl::InputUpdate() { FollowFinger(_touchNum, swipeZone.get()); }
 
 engine::Vector3 SwipeControl::OutputControl() {
     Control::OutputControl();
