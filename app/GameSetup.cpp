@@ -14,6 +14,7 @@
 #include "engine/ui/UiContent.h"
 #include "data/RegisterDataComponents.h"
 #include "framework/FrameworkContent.h"
+#include "services/ServicesContent.h"
 #include "race/ai/AIContent.h"
 #include "race/flow/VelmoraContent.h"
 #include "race/screens/RaceScreensContent.h"
@@ -30,6 +31,7 @@ void GameSetup::RegisterContent() {
     engine::AudioContent::Register();
     engine::PhysicsContent::Register();
     velmora::FrameworkContent::Register();
+    velmora::ServicesContent::Register();
     velmora::RegisterDataComponents();
     velmora::RegisterTrackComponents();
     velmora::RegisterDataComponents();
