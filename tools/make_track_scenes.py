@@ -123,10 +123,32 @@ def world_objects(start, yaw, light_angle, sky):
          "transform": {"position": vec(camera_at), "rotation": [8, r(yaw), 0]},
          "components": [{"type": "Camera", "fields": {"fieldOfView": 60, "nearClipPlane": 0.3,
                                                       "farClipPlane": 1000, "clearFlags": 1,
-                                                      "backgroundColor": sky}}]},
+                                                      "backgroundColor": sky}},
+                        {"type": "CameraControl"}]},
         {"name": "Environment", "components": [{"type": "Environment"}]},
+        # Wrecked cars shed their voxels into this pool.
+        {"name": "VehicleParticleManager", "components": [{"type": "VehicleParticleManager"}]},
         {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
     ]
+
+
+def race_components():
+    """What the race set-up reads on "Level": the controller, the referee and the race level's wiring."""
+    return [{"type": "Velmora"}, {"type": "RaceManager"},
+            {"type": "LevelRace", "fields": {
+                "spawnPoints": [{"ref": "Level/SpawnPoints/SpawnPoint_%d" % (i + 1)} for i in range(SPAWNS)],
+                "levelTransform": {"ref": "Level"},
+                "graphPath": {"ref": "Level/Path"}}},
+            {"type": "ControlController"}]
+
+
+def game_menu():
+    """The race screens under "GameMenu/Panel", where the menu looks them up."""
+    screens = [{"template": "templates/RaceScreens/" + n, "name": n}
+               for n in ("RaceHUD", "PausePanel", "NotificationToast")]
+    screens += [{"name": n} for n in ("TutorialToast", "ResultBanner", "ResultProfit", "ResultTable")]
+    return {"name": "GameMenu", "components": [{"type": "GameMenu"}],
+            "children": [{"name": "Panel", "children": screens}]}
 
 
 def ground_tiles(points):
@@ -175,12 +197,13 @@ def theme_scene(name, weights, obstacles, weather, road, light_angle, sky):
         "_container": {"ref": "Level/Track"},
         "_basePatchPrefab": {"asset": "RoadElements/Prefabs/Ground Tile"}}}
     level = {"name": "Level",
-             "components": [{"type": "PathBuilder"}, generator, level_info(weather, road)],
+             "components": [{"type": "PathBuilder"}, generator, level_info(weather, road)] + race_components(),
              "children": [
                  {"name": "Track"},
                  {"name": "Path", "components": [{"type": "GraphPath", "fields": {"Priority": 0}}]},
                  {"name": "Ground"},
-                 spawn_points(GENERATED_START, 0.0)]}
+                 spawn_points(GENERATED_START, 0.0),
+                 game_menu()]}
     return {"objects": [level] + world_objects(GENERATED_START, 0.0, light_angle, sky)}
 
 
@@ -281,13 +304,14 @@ def campaign_scene(name, half, weather, road):
     margin = 40.0
     area = (min(xs) - margin, min(zs) - margin, max(xs) - min(xs) + 2 * margin, max(zs) - min(zs) + 2 * margin)
     level = {"name": "Level",
-             "components": [{"type": "PathBuilder"}, level_info(weather, road, area)],
+             "components": [{"type": "PathBuilder"}, level_info(weather, road, area)] + race_components(),
              "children": [
                  {"name": "Track", "children": pieces},
                  {"name": "Path", "components": [{"type": "GraphPath", "fields": {"Priority": 0}}],
                   "children": waypoints},
                  {"name": "Ground", "children": ground_tiles([p["position"] for p in placed])},
-                 spawn_points(start, 0.0)]}
+                 spawn_points(start, 0.0),
+                 game_menu()]}
     sky = {SUNNY: "#87B8E8FF", RAIN: "#8A96A0FF", SNOW: "#D8E4ECFF"}[weather]
     return {"objects": [level] + world_objects(start, 0.0, -30, sky)}
 

@@ -226,9 +226,13 @@ def car_template(name, shape):
     ], components=[{"type": "DestructibleVehicle", "fields": {"wheelType": "Wheel"}}])
     return node(name, tag="Car", layer=0, components=[
         {"type": "Rigidbody", "fields": {"mass": 20}},
-        {"type": "BoxCollider", "fields": {"center": vec(centre), "size": vec(size)}},
+        # The body rests on the road it probes; without a slick surface it would brake on it.
+        {"type": "BoxCollider", "fields": {"center": vec(centre), "size": vec(size),
+                                           "material": {"asset": "Vehicles/CarBody", "type": "PhysicMaterial"}}},
         {"type": "Car", "fields": {"suspensionDist": round(max(radius, 0.5), 3), "curSkidmarkColor": [0.1, 0.1, 0.1, 0.6],
                                    "curSkidmarksMinVelocity": 0.5}},
+        # Puts a car that left the road or stalled back on the track.
+        {"type": "ReturnToRace"},
     ], children=[
         body,
         node("Suspension", children=wheel_nodes),
@@ -313,6 +317,8 @@ def main():
     write("Suspensions/Wheel", debris("Wheel", (0.4, 1.0, 1.0), False, WHEEL_MESH, "Black"))
     for colour, html in RGB.items():
         write_file("Vehicles/Materials/" + colour + ".material.json", {"shader": "Standard", "colors": {"_Color": html + "FF"}})
+    write_file("Vehicles/CarBody.physicmaterial.json",
+               {"dynamicFriction": 0, "staticFriction": 0, "bounciness": 0, "frictionCombine": "Minimum"})
     write_file(CUBE_MESH + ".mesh.json", half_cube())
     write_file(WHEEL_MESH + ".mesh.json", {"primitive": "Cylinder"})
     print(f"{len(cars)} cars, {len(used)} cube colours")

@@ -1,13 +1,17 @@
 #include "race/flow/VelmoraContent.h"
 
 #include "engine/content/ComponentRegistration.h"
+#include "race/flow/RaceManager.h"
 
-static void linkRecovery() { ENGINE_LINK_COMPONENT(ReturnToRace); }
+// The referee carries no authored fields: the race level wires it at load.
+ENGINE_REGISTER_COMPONENT(RaceManager) {}
+
+static void linkReferee() { ENGINE_LINK_COMPONENT(RaceManager); }
 
 namespace velmora {
 
 void VelmoraContent::Register() {
-    linkRecovery();
+    linkReferee();
     ENGINE_LINK_COMPONENT(ControlController);
     ENGINE_LINK_COMPONENT(LevelBase);
     ENGINE_LINK_COMPONENT(LevelRace);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "data/CarManager.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/overlay/ScreenOverlay.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraTestCircuit.h"
 #include "race/vehicles/Car.h"
@@ -86,6 +88,15 @@ bool SceneHasRaceLevel(const std::string& scene) {
     return text.find("\"LevelRace\"") != std::string::npos;
 }
 
+// Without the loader scene nothing brings the screen fader the race screens fade through.
+void EnsureOverlay() {
+    try {
+        cobrill::ScreenOverlay::instance();
+    } catch (const std::runtime_error&) {
+        engine::GameObject::Create("ScreenOverlay")->AddComponent<cobrill::ScreenOverlay>();
+    }
+}
+
 std::string CarName(const Racer& racer) {
     auto* car = dynamic_cast<Car*>(racer.Car.get());
     if (car == nullptr) return {};
@@ -94,6 +105,9 @@ std::string CarName(const Racer& racer) {
 }  // namespace
 
 VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options, StepCosts* costs) {
+    // A race run after another in one process drives differently off the cached content the first one left;
+    // each race starts from the files.
+    engine::Resources::UnloadAll();
     Result result;
     result.track = options.track;
     result.seed = options.seed >= 0 ? options.seed : engine::Random::Range(1, INT_MAX);
@@ -147,6 +161,7 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     }
     const auto wallStart = Clock::now();
     engine.switchSceneNow(scene);
+    if (!result.builtInCode) EnsureOverlay();
     const long long countdownFrames = static_cast<long long>(options.countdownSeconds / options.frameTime + 0.5f);
     const long long limitFrames = static_cast<long long>(options.timeLimitSeconds / options.frameTime + 0.5f);
     LevelRace* level = nullptr;

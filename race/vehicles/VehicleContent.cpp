@@ -13,6 +13,7 @@ static void linkVehicleComponents() {
     ENGINE_LINK_COMPONENT(DestructibleVehicle);
     ENGINE_LINK_COMPONENT(ParticleRigidController);
     ENGINE_LINK_COMPONENT(VehicleParticleManager);
+    ENGINE_LINK_COMPONENT(ReturnToRace);
 }
 
 namespace velmora {

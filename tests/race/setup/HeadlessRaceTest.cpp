@@ -63,6 +63,28 @@ TEST_F(HeadlessRaceTest, AutopilotRaceOfSixFinishesAndRepeats) {
         EXPECT_NE(json.find(key), std::string::npos) << key;
 }
 
+// The authored scenes carry their own race level: six cars race a lap on them with nothing logged as an error.
+class AuthoredSceneRaceTest : public setupfx::SetupFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AuthoredSceneRaceTest, AutopilotLapOfSixFinishes) {
+    engine::LogCapture log;
+    engine::Engine world;
+    VelmoraHeadlessRace::Options o;
+    o.track = GetParam();
+    o.laps = 1;
+    o.seed = 7;
+    o.autopilot = true;
+    const auto result = VelmoraHeadlessRace::Run(world, o);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_FALSE(result.builtInCode);
+    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
+        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+    ASSERT_EQ(result.standings.size(), 6u);
+    for (const auto& s : result.standings) EXPECT_TRUE(s.finished) << s.name << " in " << s.car;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, AuthoredSceneRaceTest, ::testing::Values("19-railway_yard"));
+
 TEST_F(HeadlessRaceTest, UnknownTrackIsAnError) {
     engine::Engine world;
     VelmoraHeadlessRace::Options o;

@@ -14,7 +14,19 @@
 #include "data/GameSaver.h"
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
+#include "data/RegisterDataComponents.h"
+#include "engine/audio/AudioContent.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/physics/PhysicsContent.h"
+#include "engine/ui/UiContent.h"
+#include "framework/FrameworkContent.h"
+#include "race/ai/AIContent.h"
+#include "race/flow/VelmoraContent.h"
+#include "race/screens/RaceScreensContent.h"
+#include "race/vehicles/VehicleContent.h"
+#include "services/ServicesContent.h"
+#include "track/TrackComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,6 +45,19 @@ protected:
     void SetUp() override {
         engine::AudioSystem::UseNullBackend();
         engine::RenderContent::Register();  // the road tint loads a material
+        // The authored race scenes name components of every layer.
+        engine::UiContent::Register();
+        engine::AudioContent::Register();
+        engine::PhysicsContent::Register();
+        velmora::FrameworkContent::Register();
+        velmora::ServicesContent::Register();
+        velmora::RegisterDataComponents();
+        velmora::RegisterTrackComponents();
+        velmora::VehicleContent::Register();
+        velmora::AIContent::Register();
+        velmora::VelmoraContent::Register();
+        velmora::RaceScreensContent::Register();
+        engine::SceneLoader::Install();
         ResetWorld();
     }
     /// A scratch data folder without a save, and fresh settings, catalogue, campaign and hand-over.

@@ -25,6 +25,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsContent.h"
 #include "engine/render/RenderContent.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UiContent.h"
+#include "framework/overlay/ScreenOverlay.h"
+#include "framework/FrameworkContent.h"
+#include "race/ai/AIContent.h"
+#include "race/flow/VelmoraContent.h"
+#include "race/screens/RaceScreensContent.h"
+#include "race/vehicles/VehicleContent.h"
+#include "services/ServicesContent.h"
 #include "track/GraphPath.h"
 #include "track/LevelInfo.h"
 #include "track/RoadElement.h"
@@ -56,6 +65,13 @@ std::vector<std::string> CampaignScenes() {
     return names;
 }
 
+// In the game the loader scene brings the screen fader the race screens fade through.
+void AddOverlay() {
+    GameObject* go = GameObject::Create("ScreenOverlay");
+    engine::Object::DontDestroyOnLoad(go);
+    go->AddComponent<cobrill::ScreenOverlay>();
+}
+
 std::string FirstError(const LogCapture& log) {
     const auto errors = log.messages(LogLevel::Error);
     return errors.empty() ? std::string() : errors.front();
@@ -69,6 +85,14 @@ protected:
         engine::PhysicsContent::Register();
         velmora::RegisterDataComponents();
         velmora::RegisterTrackComponents();
+        // The scenes carry the race level and its screens too.
+        engine::UiContent::Register();
+        velmora::FrameworkContent::Register();
+        velmora::ServicesContent::Register();
+        velmora::VehicleContent::Register();
+        velmora::AIContent::Register();
+        velmora::VelmoraContent::Register();
+        velmora::RaceScreensContent::Register();
         engine::SceneLoader::Install();
         engine::Resources::UnloadAll();
     }
@@ -159,6 +183,7 @@ TEST_F(RaceSceneTest, EveryThemeSceneGeneratesADrivableTrackForThreeSeeds) {
             SCOPED_TRACE(std::string(theme) + " seed " + std::to_string(seed));
             engine::Engine engine;
             LogCapture log;
+            AddOverlay();
             engine::SceneManager::LoadScene(theme);
             engine.RunFrames(1);
             GameObject* level = GameObject::Find("Level");
@@ -206,6 +231,7 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
         SCOPED_TRACE(scene);
         engine::Engine engine;
         LogCapture log;
+        AddOverlay();
         engine::SceneManager::LoadScene(scene);
         engine.RunFrames(2);
         velmora::GraphPath* graph = RaceGraph();
