@@ -138,4 +138,25 @@ void AdNetwork::AttachToEngine() {
 
 void AdNetwork::Reset() { state() = State{}; }
 
+void AdNetwork::ScheduleLoad(std::weak_ptr<bool> alive, std::string description, bool& loaded,
+                             Event<AdLoadedArgs>& onLoaded, Event<std::string>& onFailed) {
+    AttachToEngine();
+    const auto& s = script();
+    // The references belong to the ad that owns `alive`; they are used only while it lives.
+    Schedule(s.loadDelay, [alive, description = std::move(description), &loaded, &onLoaded, &onFailed, load = s.load,
+                           message = s.failMessage] {
+        if (alive.expired()) return;
+        if (load == AdScript::Load::Failed) {
+            onFailed.Invoke(message);
+            return;
+        }
+        if (load == AdScript::Load::LoadedWithError) {
+            onLoaded.Invoke(AdLoadedArgs{"", message});
+            return;
+        }
+        loaded = true;
+        onLoaded.Invoke(AdLoadedArgs{description, ""});
+    });
+}
+
 }  // namespace engine::sdk

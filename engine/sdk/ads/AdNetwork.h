@@ -1,8 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/sdk/ads/AdScript.h"
+#include "engine/sdk/ads/AdTypes.h"
 
 namespace engine::sdk {
 
@@ -23,6 +26,10 @@ public:
     static void Advance(float seconds);
     static double now();
     static void Schedule(float delay, std::function<void()> action);
+    /// Answers a load request as the script says after its delay: failed, loaded with an error, or loaded
+    /// (`loaded` set, `onLoaded` told `description`). Nothing happens once `alive` has expired.
+    static void ScheduleLoad(std::weak_ptr<bool> alive, std::string description, bool& loaded,
+                             Event<AdLoadedArgs>& onLoaded, Event<std::string>& onFailed);
 
     /// Covers the screen with a countdown; `ended(closedByPlayer)` runs when it reaches zero or the player
     /// closes it.

@@ -11,22 +11,7 @@ InterstitialAd::InterstitialAd(std::string unitId) : unitId_(std::move(unitId)) 
 InterstitialAd::~InterstitialAd() { Destroy(); }
 
 void InterstitialAd::LoadAd(const AdRequest&) {
-    AdNetwork::AttachToEngine();
-    const auto& script = AdNetwork::script();
-    std::weak_ptr<bool> alive = alive_;
-    AdNetwork::Schedule(script.loadDelay, [this, alive, load = script.load, message = script.failMessage] {
-        if (alive.expired()) return;
-        if (load == AdScript::Load::Failed) {
-            OnAdFailedToLoad.Invoke(message);
-            return;
-        }
-        if (load == AdScript::Load::LoadedWithError) {
-            OnAdLoaded.Invoke(AdLoadedArgs{"", message});
-            return;
-        }
-        loaded_ = true;
-        OnAdLoaded.Invoke(AdLoadedArgs{"interstitial " + unitId_, ""});
-    });
+    AdNetwork::ScheduleLoad(alive_, "interstitial " + unitId_, loaded_, OnAdLoaded, OnAdFailedToLoad);
 }
 
 void InterstitialAd::Show() {

@@ -10,22 +10,7 @@ RewardBasedVideoAd& RewardBasedVideoAd::Instance() {
 }
 
 void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string& unitId) {
-    AdNetwork::AttachToEngine();
-    const auto& script = AdNetwork::script();
-    std::weak_ptr<bool> generation = generation_;
-    AdNetwork::Schedule(script.loadDelay, [this, generation, unitId, load = script.load, message = script.failMessage] {
-        if (generation.expired()) return;
-        if (load == AdScript::Load::Failed) {
-            OnAdFailedToLoad.Invoke(message);
-            return;
-        }
-        if (load == AdScript::Load::LoadedWithError) {
-            OnAdLoaded.Invoke(AdLoadedArgs{"", message});
-            return;
-        }
-        loaded_ = true;
-        OnAdLoaded.Invoke(AdLoadedArgs{"rewarded video " + unitId, ""});
-    });
+    AdNetwork::ScheduleLoad(generation_, "rewarded video " + unitId, loaded_, OnAdLoaded, OnAdFailedToLoad);
 }
 
 void RewardBasedVideoAd::Show() {
