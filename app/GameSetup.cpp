@@ -19,9 +19,6 @@
 #include "race/flow/VelmoraContent.h"
 #include "race/screens/RaceScreensContent.h"
 #include "race/vehicles/VehicleContent.h"
-#include "data/RegisterDataComponents.h"
-#include "race/ai/AIContent.h"
-#include "race/vehicles/VehicleContent.h"
 #include "track/TrackComponents.h"
 
 void GameSetup::RegisterContent() {
@@ -34,13 +31,10 @@ void GameSetup::RegisterContent() {
     velmora::ServicesContent::Register();
     velmora::RegisterDataComponents();
     velmora::RegisterTrackComponents();
-    velmora::RegisterDataComponents();
     velmora::VehicleContent::Register();
     velmora::AIContent::Register();
     velmora::VelmoraContent::Register();
     velmora::RaceScreensContent::Register();
-    velmora::VehicleContent::Register();
-    velmora::AIContent::Register();
     engine::RenderTestScene::Register();
     engine::SceneLoader::Install();
 }

@@ -104,11 +104,10 @@ std::string CarName(const Racer& racer) {
 }
 }  // namespace
 
-VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options, StepCosts* costs) {
+bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options, Result& result) {
     // A race run after another in one process drives differently off the cached content the first one left;
     // each race starts from the files.
     engine::Resources::UnloadAll();
-    Result result;
     result.track = options.track;
     result.seed = options.seed >= 0 ? options.seed : engine::Random::Range(1, INT_MAX);
     engine::Random::InitState(static_cast<uint32_t>(result.seed));
@@ -122,7 +121,7 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     std::shared_ptr<Track> track = CompaingControl::Instance().GetTrackByName(options.track, season, trackIndex);
     if (!track) {
         result.error = "No campaign track '" + options.track + "'.";
-        return result;
+        return false;
     }
     if (options.laps > 0) track->lapsCount = options.laps;
     result.laps = track->lapsCount;
@@ -130,7 +129,7 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     // The hand-over as the track list writes it.
     if (cars.allCarsSlots.empty() || !cars.allCarsSlots.front()) {
         result.error = "The car catalogue is empty.";
-        return result;
+        return false;
     }
     const std::string playerCar = cars.allCarsSlots.front()->name;
     if (!cars.FindPlayerCarSlotByCarName(playerCar)) cars.AddPlayerCar(CarSlot::Clone(*cars.allCarsSlots.front()));
@@ -150,8 +149,17 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
         VelmoraTestCircuit::Register(scene);
         result.builtInCode = true;
     }
+    result.scene = scene;
+    engine.switchSceneNow(scene);
+    if (!result.builtInCode) EnsureOverlay();
+    return true;
+}
 
+VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options, StepCosts* costs) {
+    Result result;
     std::unique_ptr<StepProbe> early, late;
+    const auto wallStart = Clock::now();
+    if (!Launch(engine, options, result)) return result;
     if (costs != nullptr) {
         early = std::make_unique<StepProbe>(*costs, true);
         late = std::make_unique<StepProbe>(*costs, false);
@@ -159,9 +167,6 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
         engine.AddModule(early.get());
         engine.AddModule(late.get());
     }
-    const auto wallStart = Clock::now();
-    engine.switchSceneNow(scene);
-    if (!result.builtInCode) EnsureOverlay();
     const long long countdownFrames = static_cast<long long>(options.countdownSeconds / options.frameTime + 0.5f);
     const long long limitFrames = static_cast<long long>(options.timeLimitSeconds / options.frameTime + 0.5f);
     LevelRace* level = nullptr;
@@ -195,7 +200,7 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
         engine.RemoveModule(late.get());
     }
     if (level == nullptr || !level->raceManager) {
-        result.error = "The scene '" + scene + "' has no race level.";
+        result.error = "The scene '" + result.scene + "' has no race level.";
         return result;
     }
     std::vector<std::shared_ptr<Racer>> order = level->raceManager->racers;

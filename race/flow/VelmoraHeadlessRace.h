@@ -37,6 +37,8 @@ public:
         bool ok = false;
         std::string error;
         std::string track;
+        /// The scene the race ran in.
+        std::string scene;
         long long seed = 0;
         int laps = 0;
         double simulatedSeconds = 0.0;
@@ -56,6 +58,10 @@ public:
         long long frames = 0;
     };
 
+    /// Hands the track over as the track list would and switches `engine` to its race scene (with the screen
+    /// fader the race screens need). Fills result's track, seed, laps and builtInCode; false with result.error set
+    /// when the track cannot be raced. The window and the headless run both start here.
+    static bool Launch(engine::Engine& engine, const Options& options, Result& result);
     /// Runs the race in `engine` (which has its modules already).
     static Result Run(engine::Engine& engine, const Options& options, StepCosts* costs = nullptr);
     /// One JSON object: track, seed, laps, simulated and wall seconds, frames and the standings.
