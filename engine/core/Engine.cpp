@@ -222,7 +222,10 @@ void Engine::Tick(float unscaledDt) {
     k.unscaledDeltaTime = unscaledDt;
     k.unscaledTime += unscaledDt;
     k.realtimeSinceStartup += unscaledDt;
-    float dt = std::min(unscaledDt, k.maximumDeltaTime) * k.timeScale;
+    // Filming: each frame advances game time by exactly one capture step, however long it took.
+    const float frame = k.captureFramerate > 0 ? 1.0f / static_cast<float>(k.captureFramerate)
+                                               : std::min(unscaledDt, k.maximumDeltaTime);
+    float dt = frame * k.timeScale;
     k.deltaTime = dt;
     k.time += dt;
     k.smoothDeltaTime = k.frameCount == 1 ? dt : k.smoothDeltaTime + (dt - k.smoothDeltaTime) * 0.2f;

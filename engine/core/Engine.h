@@ -53,6 +53,7 @@ public:
         double fixedAccumulator = 0;
         long long frameCount = 0, fixedStepCount = 0;
         int targetFrameRate = -1;
+        int captureFramerate = 0;
         bool inFixedStep = false;
     };
     Clock& clock() { return clock_; }

@@ -30,6 +30,8 @@ void Time::SetMaximumDeltaTime(float dt) {
     if (dt > 0) k().maximumDeltaTime = dt;
 }
 bool Time::inFixedTimeStep() { return k().inFixedStep; }
+int Time::captureFramerate() { return k().captureFramerate; }
+void Time::SetCaptureFramerate(int fps) { k().captureFramerate = fps > 0 ? fps : 0; }
 
 int FrameRate::targetFrameRate() { return k().targetFrameRate; }
 void FrameRate::SetTargetFrameRate(int fps) { k().targetFrameRate = fps; }

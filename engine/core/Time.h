@@ -22,6 +22,9 @@ public:
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float dt);
     static bool inFixedTimeStep();
+    /// Frames per second of game time while filming: each frame advances 1 / rate; 0 (default) for real time.
+    static int captureFramerate();
+    static void SetCaptureFramerate(int fps);
 };
 
 /// Frame-rate settings of the application.

@@ -45,6 +45,7 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b) {
     uint64_t key = keyOf(a, b);
     Pair& p = pairs_[key];
     if (!p.sides) {
+        order_.push_back(key);
         a->pairKeys_.push_back(key);
         b->pairKeys_.push_back(key);
         auto s = std::make_shared<Sides>();
@@ -103,16 +104,20 @@ void ContactTracker::Collect() {
             if (cp.getDistance() <= 0) p->touching = true;
         }
     }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
+    size_t kept = 0;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const uint64_t key = order_[i];
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
         Pair& p = it->second;
         if (p.stamp == stamp_) {
             if (p.active) {
                 queue(Phase::Stay, p);
             } else if (p.touching) {
-                activate(it->first, p);
+                activate(key, p);
                 queue(Phase::Enter, p);
             }
-            ++it;
+            order_[kept++] = key;
             continue;
         }
         if (p.active) {
@@ -120,9 +125,10 @@ void ContactTracker::Collect() {
             p.impulse = Vector3(0, 0, 0);
             queue(Phase::Exit, p);
         }
-        forget(it->first, p);
-        it = pairs_.erase(it);
+        forget(key, p);
+        pairs_.erase(it);
     }
+    order_.resize(kept);
 }
 
 void ContactTracker::activate(uint64_t, Pair& p) { p.active = true; }
@@ -147,6 +153,7 @@ void ContactTracker::ColliderRemoved(Collider* c) {
         }
         forget(key, p);
         pairs_.erase(it);
+        std::erase(order_, key);
     }
     c->pairKeys_.clear();
 }

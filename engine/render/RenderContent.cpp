@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SceneRenderSettings.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 
@@ -183,6 +184,16 @@ ENGINE_REGISTER_COMPONENT(ParticleSystem) {
         .field("fadeOut", &ParticleSystem::fadeOut);
 }
 
+ENGINE_REGISTER_COMPONENT(SceneRenderSettings) {
+    type.field("fog", &SceneRenderSettings::fog)
+        .field("fogMode", &SceneRenderSettings::fogMode)
+        .field("fogColor", &SceneRenderSettings::fogColor)
+        .field("fogDensity", &SceneRenderSettings::fogDensity)
+        .field("fogStartDistance", &SceneRenderSettings::fogStartDistance)
+        .field("fogEndDistance", &SceneRenderSettings::fogEndDistance)
+        .field("ambientLight", &SceneRenderSettings::ambientLight);
+}
+
 ENGINE_REGISTER_COMPONENT(TextMesh) {
     type.base<Renderer>()
         .field("text", &TextMesh::SetText)
@@ -214,6 +225,7 @@ void RenderContent::Register() {
     ENGINE_LINK_COMPONENT(Light);
     ENGINE_LINK_COMPONENT(ParticleSystem);
     ENGINE_LINK_COMPONENT(TextMesh);
+    ENGINE_LINK_COMPONENT(SceneRenderSettings);
 }
 
 }  // namespace engine

@@ -257,9 +257,12 @@ void RenderModule::Render() {
         renderOne(backend_, *cam, nullptr, view);
     }
     DrawScreenOverlays(nullptr);
-    ScreenCapture::ProcessPending();
 }
 
-void RenderModule::EndFrame() { backend_.Present(); }
+void RenderModule::EndFrame() {
+    // After every module has drawn, so a screenshot holds the screens' canvases too.
+    ScreenCapture::ProcessPending();
+    backend_.Present();
+}
 
 }  // namespace engine
