@@ -16,6 +16,11 @@ std::shared_ptr<CarSlot> CarSlot::Clone(const CarSlot& s) {
     c->initialAcceleration = s.initialAcceleration;
     c->initialSpeed = s.initialSpeed;
     c->initialRobustness = s.initialRobustness;
+    // The current stats too: a clone of a computed slot tunes a car like the slot itself.
+    c->curHandling = s.curHandling;
+    c->curAcceleration = s.curAcceleration;
+    c->curSpeed = s.curSpeed;
+    c->curRobustness = s.curRobustness;
     c->price = s.price;
     c->bought = s.bought;
     c->locked = s.locked;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the car templates content/Cars/<name>.template.json and their debris templates from the voxel
 shapes below. Run from anywhere; the output is committed and loaded by the game like any template.
+With --check it writes nothing and lists the committed files that differ from what it would write.
 
 A shape is built on the body grid of 8 (x, left to right) x 6 (y, up) x 10 (z, back to front) cells of half a
 unit; every cube sits at its cell centre 0.5 + 0.5k in the space of "Body_vis".
@@ -172,10 +173,23 @@ def wheels(name):
 
 DRIVER = ["DriverBody", "DriverHead"]
 DRIVERLESS = {"FlyingSaucer", "TrojanHorse", "MoonRover"}
+# Cube bodies that move their own parts; every other car has the plain DestructibleVehicle.
+BODY = {"Tractor": "TractorController", "Cart": "CartController", "Carriage": "CarriageController",
+        "FlyingSaucer": "FlyingSaucerController", "SnowScooter": "SnowScooterController",
+        "BigFoot": "BigFootController", "Bobsleigh": "BobsleighController"}
+SNOW = {"SnowScooter", "BigFoot", "Bobsleigh"}
+# Bodies that bob or jolt their driver move it as one piece, head and all.
+WHOLE_DRIVER = {"Tractor", "Cart", "Carriage"}
+# Two-wheelers keep their wheels, fork and passenger under "Body", held in place by their own component.
+TWO_WHEELERS = {"Motorcycle": "MotorcycleController", "Sidecar": "SidecarController"}
 
 
 def vec(v):
     return [round(float(a), 4) for a in v]
+
+
+def clip(name):
+    return {"asset": "sounds/" + name, "type": "AudioClip"}
 
 
 def node(name, position=(0, 0, 0), scale=None, components=None, children=None, tag=None, layer=None, rotation=None):
@@ -207,24 +221,57 @@ def car_template(name, shape):
     cubes = [node("Cube" + COLOURS[c], (0.5 + 0.5 * x, 0.5 + 0.5 * y, 0.5 + 0.5 * z), components=looks(CUBE_MESH, COLOURS[c]))
              for (x, y, z), c in sorted(shape.cells.items(), key=lambda kv: (kv[0][1], kv[0][2], kv[0][0]))]
     top = hi[1]
-    avatar = [] if name in DRIVERLESS else [
-        node("DriverBody", (0, top - 0.1, -0.2), components=looks(CUBE_MESH, "Blue")),
-        node("DriverHead", (0, top + 0.35, -0.2), components=looks(CUBE_MESH, "Pink")),
-    ]
+    if name in DRIVERLESS:
+        avatar = []
+    elif name in WHOLE_DRIVER:
+        avatar = [node("DriverBody", (0, top - 0.1, -0.2), components=looks(CUBE_MESH, "Blue"),
+                       children=[node("Head", (0, 0.45, 0), components=looks(CUBE_MESH, "Pink"))])]
+        if name == "Carriage":  # the passenger rides behind the coachman
+            avatar.append(node("PassengerBody", (0, top - 0.1, -1.4), components=looks(CUBE_MESH, "Violet"),
+                               children=[node("Head", (0, 0.45, 0), components=looks(CUBE_MESH, "Pink"))]))
+    else:
+        avatar = [
+            node("DriverBody", (0, top - 0.1, -0.2), components=looks(CUBE_MESH, "Blue")),
+            node("DriverHead", (0, top + 0.35, -0.2), components=looks(CUBE_MESH, "Pink")),
+        ]
     ws = wheels(name)
     # The cylinder stands on its axis; a quarter turn about z makes it roll along z.
-    wheel_nodes = [node("Wheel" + str(i), p, (s, s * 0.4, s), components=looks(WHEEL_MESH, "Black"), rotation=(0, 0, 90))
+    if name in TWO_WHEELERS:
+        names = ["WheelFront", "WheelBackLeft", "WheelBackRight"]
+    else:
+        names = ["Wheel" + str(i) for i in range(len(ws))]
+    # The wheel turns about its own x (rolling) and y (steering); the tyre inside lies on that axle.
+    wheel_nodes = [node(names[i], p, (s * 0.4, s, s),
+                        children=[node("Tyre", rotation=(0, 0, 90), components=looks(WHEEL_MESH, "Black"))])
+                   for i, (p, s) in enumerate(ws)]
+    wheel_root = name + ("/Body/" if name in TWO_WHEELERS else "/Suspension/")
+    view_wheels = [{"radius": round(s / 2, 3), "isDriveWheel": p[2] > 0, "_transform": {"ref": wheel_root + names[i]}}
                    for i, (p, s) in enumerate(ws)]
     radius = sum(s for _, s in ws) / len(ws) / 2 if ws else 0.5
     emitters = [node("SkidLeft", (lo[0] + 0.3, 0, lo[2] + 0.4)), node("SkidRight", (hi[0] - 0.3, 0, lo[2] + 0.4))]
-    body = node("Body", children=[
+    body_fields = {"wheelType": "Wheel"}
+    if name in SNOW:
+        body_fields["snowParticles"] = {"ref": name + "/SnowParticles"}
+    body_children = [
         node("Body_vis", vis_offset, children=cubes),
         node("Avatar", children=avatar),
         node("Shadow", (0, 0.02, 0)),
         node("Spotlights", (0, 0.6, hi[2])),
         node("Backlights", (0, 0.6, lo[2])),
-    ], components=[{"type": "DestructibleVehicle", "fields": {"wheelType": "Wheel"}}])
-    return node(name, tag="Car", layer=0, components=[
+    ]
+    if name in TWO_WHEELERS:
+        body_children += wheel_nodes + [node("Fork", (0, 1.2, 1.4), (0.3, 1.2, 0.3), components=looks(CUBE_MESH, "Silver"))]
+        if name == "Sidecar":
+            body_children.append(node("Avatar_2", (1.4, top - 0.1, 0.0), components=looks(CUBE_MESH, "Violet")))
+        wheel_nodes = []
+    body = node("Body", children=body_children,
+                components=[{"type": BODY.get(name, "DestructibleVehicle"), "fields": body_fields}])
+    extra = []
+    if name in SNOW:
+        extra.append(node("SnowParticles", (0, 0.1, lo[2]), components=[{"type": "ParticleSystem", "fields": {
+            "startLifetime": 0.6, "startSpeed": 2, "startSize": 0.3, "startColor": "#F2F2F2FF", "maxParticles": 60,
+            "emissionRate": 40, "shapeRadius": 0.4, "gravityModifier": 0.3, "endSizeMultiplier": 2}}]))
+    components = [
         {"type": "Rigidbody", "fields": {"mass": 20}},
         # The body rests on the road it probes; without a slick surface it would brake on it.
         {"type": "BoxCollider", "fields": {"center": vec(centre), "size": vec(size),
@@ -233,14 +280,27 @@ def car_template(name, shape):
                                    "curSkidmarksMinVelocity": 0.5}},
         # Puts a car that left the road or stalled back on the track.
         {"type": "ReturnToRace"},
-    ], children=[
+        # Wheels, tilt and sounds; it also hands the car the road surface its grip is eased towards.
+        {"type": "CarView", "fields": {
+            "isMotocycle": name in TWO_WHEELERS, "_wheels": view_wheels,
+            "_audioMixer": {"asset": "sounds/Main", "type": "AudioMixer"},
+            "engineSoundClip": clip("engine_loop"),
+            "lowHitSoundClips": [clip("hit_light_1"), clip("hit_light_2")],
+            "hardHitSoundClips": [clip("hit_heavy"), clip("explosion")],
+            "boosterActionSoundClip": clip("pickup"), "boosterOilSoundClip": clip("oil_splat"),
+            "boosterSpeedDownSoundClip": clip("slow_down"), "boosterSpeedUpSoundClip": clip("nitro_whoosh"),
+            "restoreSoundClip": clip("repair"), "restoreFullSoundClip": clip("restore_full")}},
+    ]
+    if name in TWO_WHEELERS:
+        components.append({"type": TWO_WHEELERS[name], "fields": {"clearence": 0}})
+    return node(name, tag="Car", layer=0, components=components, children=[
         body,
         node("Suspension", children=wheel_nodes),
         node("SkidmarksTransform", children=emitters),
         node("HitSound", components=[{"type": "AudioSource", "fields": {"spatialBlend": 1}}]),
         node("Trigger", components=[{"type": "BoxCollider", "fields": {
             "isTrigger": True, "center": vec(centre), "size": vec([s + 0.4 for s in size])}}]),
-    ])
+    ] + extra)
 
 
 def debris(name, size, cube, mesh, colour):
@@ -288,18 +348,32 @@ def half_cube():
     return {"vertices": verts, "normals": normals, "uv": uv, "triangles": tris}
 
 
-def write_file(path, doc):
-    full = os.path.join(ROOT, path)
+# With --check nothing is written: every file that would differ from the committed one is listed instead.
+CHECK = "--check" in sys.argv[1:]
+STALE = []
+
+
+def emit(full, text):
+    if CHECK:
+        try:
+            with open(full) as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(os.path.relpath(full, ROOT))
+        return
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
-        f.write(dumps(doc) + "\n")
+        f.write(text)
+
+
+def write_file(path, doc):
+    emit(os.path.join(ROOT, path), dumps(doc) + "\n")
 
 
 def write(path, doc):
-    full = os.path.join(ROOT, path + ".template.json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(dumps(doc) + "\n")
+    emit(os.path.join(ROOT, path + ".template.json"), dumps(doc) + "\n")
 
 
 def main():
@@ -314,6 +388,7 @@ def main():
         write("Vehicles/Cube" + COLOURS[key], debris("Cube" + COLOURS[key], (0.5, 0.5, 0.5), True, CUBE_MESH, COLOURS[key]))
     write("Vehicles/DriverBody", debris("DriverBody", (0.5, 0.5, 0.5), False, CUBE_MESH, "Blue"))
     write("Vehicles/DriverHead", debris("DriverHead", (0.5, 0.5, 0.5), False, CUBE_MESH, "Pink"))
+    write("Vehicles/PassengerBody", debris("PassengerBody", (0.5, 0.5, 0.5), False, CUBE_MESH, "Violet"))
     write("Suspensions/Wheel", debris("Wheel", (0.4, 1.0, 1.0), False, WHEEL_MESH, "Black"))
     for colour, html in RGB.items():
         write_file("Vehicles/Materials/" + colour + ".material.json", {"shader": "Standard", "colors": {"_Color": html + "FF"}})
@@ -321,6 +396,10 @@ def main():
                {"dynamicFriction": 0, "staticFriction": 0, "bounciness": 0, "frictionCombine": "Minimum"})
     write_file(CUBE_MESH + ".mesh.json", half_cube())
     write_file(WHEEL_MESH + ".mesh.json", {"primitive": "Cylinder"})
+    if CHECK:
+        for path in STALE:
+            print(f"out of date: {path}")
+        sys.exit(1 if STALE else 0)
     print(f"{len(cars)} cars, {len(used)} cube colours")
 
 

@@ -305,6 +305,9 @@ float AI::DistToEndLap(int offsetFromEnd) {
 
 float AI::DistToStartLap() const { return path ? path->DistanceToStart(currentPathWaypoint) : 0.0f; }
 
+// Out of line: the header only declares Car, so its includers need not know it.
+Car* AI::GetCar() const { return car.get(); }
+
 ENGINE_REGISTER_COMPONENT(AI) {
     type.field("_helpTime", &AI::_helpTime)
         .field("difficult", &AI::difficult)

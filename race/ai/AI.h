@@ -90,7 +90,7 @@ public:
     float DistToEndLap(int offsetFromEnd) override;
     float DistToStartLap() const;
     void DisaleAIControl() override { _isBrake = true; }
-    Car* GetCar() const { return car.get(); }
+    Car* GetCar() const;
     int CurentWaypoint() const { return currentAIWaypoint; }
 
 private:

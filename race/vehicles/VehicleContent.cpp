@@ -1,7 +1,9 @@
 #include "race/vehicles/VehicleContent.h"
 
 #include "engine/content/ComponentRegistration.h"
+#include "engine/audio/AudioContent.h"
 #include "engine/physics/PhysicsContent.h"
+#include "race/vehicles/Spring.h"
 
 // Outside any namespace, so the linked registration functions are the global ones.
 static void linkVehicleComponents() {
@@ -14,13 +16,30 @@ static void linkVehicleComponents() {
     ENGINE_LINK_COMPONENT(ParticleRigidController);
     ENGINE_LINK_COMPONENT(VehicleParticleManager);
     ENGINE_LINK_COMPONENT(ReturnToRace);
+    // The car templates carry their presentation, so whoever spawns cars can read them.
+    ENGINE_LINK_STRUCT(Wheel);
+    ENGINE_LINK_COMPONENT(CarView);
+    // Special bodies, after the cube body they build on.
+    ENGINE_LINK_COMPONENT(TractorController);
+    ENGINE_LINK_COMPONENT(CartController);
+    ENGINE_LINK_COMPONENT(CarriageController);
+    ENGINE_LINK_COMPONENT(FlyingSaucerController);
+    ENGINE_LINK_COMPONENT(SnowScooterController);
+    ENGINE_LINK_COMPONENT(BigFootController);
+    ENGINE_LINK_COMPONENT(BobsleighController);
+    ENGINE_LINK_COMPONENT(VehicleBase);
+    ENGINE_LINK_COMPONENT(MotorcycleController);
+    ENGINE_LINK_COMPONENT(SidecarController);
+    ENGINE_LINK_COMPONENT(DestroybleCarElement);
+    fennick::LinkSpring();
 }
 
 namespace velmora {
 
 void VehicleContent::Register() {
-    // Car and debris templates hold bodies and colliders.
+    // Car and debris templates hold bodies, colliders and sounds.
     engine::PhysicsContent::Register();
+    engine::AudioContent::Register();
     linkVehicleComponents();
 }
 
