@@ -1,0 +1,15 @@
+#include "race/boosters/RepairAction.h"
+
+#include "engine/content/ComponentRegistration.h"
+#include "race/vehicles/Car.h"
+
+void RepairAction::activate(Car* user, engine::Transform* /*parent*/) {
+    BoosterAction::activate(user, user != nullptr ? user->transform() : nullptr);
+    if (user == nullptr) return;
+    user->AdjHealth(kRepairCount);
+    user->RemoveActionBooster();
+    // Spent ones would otherwise pile up under the cars for the rest of the race.
+    if (user->actionBooster() != this) disposeInvoker();
+}
+
+ENGINE_REGISTER_COMPONENT(RepairAction) {}
