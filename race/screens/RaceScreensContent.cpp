@@ -11,6 +11,24 @@
 #include "race/screens/RaceView.h"
 #include "race/screens/RetireConfirmationPanel.h"
 #include "race/screens/TrafficLights.h"
+// In-race tutorials, results pages and the share card.
+#include "race/screens/BoosterActionTutorial.h"
+#include "race/screens/CrashTutorial.h"
+#include "race/screens/ElementAccentuator.h"
+#include "race/screens/FinishMessageAnimator.h"
+#include "race/screens/InputTutorial.h"
+#include "race/screens/NitroTutorial.h"
+#include "race/screens/RepairTutorial.h"
+#include "race/screens/ResultButtonAnimator.h"
+#include "race/screens/ResultItemRenderer.h"
+#include "race/screens/ResultProfit.h"
+#include "race/screens/ResultTable.h"
+#include "race/screens/SlowMotionController.h"
+#include "race/screens/TutorialToast.h"
+#include "race/screens/WinnerPaparazzoController.h"
+#include "race/screens/WinnerPanel.h"
+#include "race/screens/WinnerPreviewItemRenderer.h"
+#include "race/screens/WinnerShareItemRenderer.h"
 #include "race/vehicles/Car.h"
 #include "race/vehicles/CarView.h"
 #include "race/vehicles/ElasticCollisionModifier.h"
@@ -82,6 +100,43 @@ ENGINE_REGISTER_COMPONENT(ElasticCollisionModifier) {
 }
 ENGINE_REGISTER_COMPONENT(IlluminatibleVehicle) {}
 
+ENGINE_REGISTER_COMPONENT(SlowMotionController) {
+    type.field("_timeScale", &SlowMotionController::_timeScale)
+        .field("_fixedTimeScale", &SlowMotionController::_fixedTimeScale);
+}
+ENGINE_REGISTER_COMPONENT(TutorialToast) {
+    type.field("_labelText", &TutorialToast::_labelText)
+        .field("_closeButton", &TutorialToast::_closeButton)
+        .field("_slowMotion", &TutorialToast::_slowMotion);
+}
+ENGINE_REGISTER_COMPONENT(ElementAccentuator) {
+    type.field("delay", &ElementAccentuator::delay).field("count", &ElementAccentuator::count);
+}
+ENGINE_REGISTER_COMPONENT(InputTutorial) { type.field("_inputController", &InputTutorial::_inputController); }
+ENGINE_REGISTER_COMPONENT(NitroTutorial) {}
+ENGINE_REGISTER_COMPONENT(CrashTutorial) {}
+ENGINE_REGISTER_COMPONENT(RepairTutorial) {}
+ENGINE_REGISTER_COMPONENT(BoosterActionTutorial) {
+    type.field("_inputController", &BoosterActionTutorial::_inputController);
+}
+ENGINE_REGISTER_COMPONENT(ResultItemRenderer) {}
+ENGINE_REGISTER_COMPONENT(ResultButtonAnimator) {}
+ENGINE_REGISTER_COMPONENT(FinishMessageAnimator) {
+    type.base<ResultButtonAnimator>().field("_trackUnlockedText", &FinishMessageAnimator::_trackUnlockedText);
+}
+ENGINE_REGISTER_COMPONENT(ResultProfit) {
+    type.field("_table", &ResultProfit::_table).field("_header", &ResultProfit::_header).field("rows", &ResultProfit::rows);
+}
+ENGINE_REGISTER_COMPONENT(ResultTable) {}
+ENGINE_REGISTER_COMPONENT(WinnerPaparazzoController) { type.base<velmora::PaparazzoController>(); }
+ENGINE_REGISTER_COMPONENT(WinnerPreviewItemRenderer) {}
+ENGINE_REGISTER_COMPONENT(WinnerShareItemRenderer) {
+    type.field("elasticity", &WinnerShareItemRenderer::elasticity)
+        .field("strength", &WinnerShareItemRenderer::strength)
+        .field("desirePosition", &WinnerShareItemRenderer::desirePosition);
+}
+ENGINE_REGISTER_COMPONENT(WinnerPanel) {}
+
 // Outside any namespace, so the linked registration functions are the global ones.
 static void linkRaceScreensComponents() {
     ENGINE_LINK_STRUCT(Wheel);
@@ -98,6 +153,23 @@ static void linkRaceScreensComponents() {
     ENGINE_LINK_COMPONENT(TrackController);
     ENGINE_LINK_COMPONENT(ElasticCollisionModifier);
     ENGINE_LINK_COMPONENT(IlluminatibleVehicle);
+    ENGINE_LINK_COMPONENT(SlowMotionController);
+    ENGINE_LINK_COMPONENT(TutorialToast);
+    ENGINE_LINK_COMPONENT(ElementAccentuator);
+    ENGINE_LINK_COMPONENT(InputTutorial);
+    ENGINE_LINK_COMPONENT(NitroTutorial);
+    ENGINE_LINK_COMPONENT(CrashTutorial);
+    ENGINE_LINK_COMPONENT(RepairTutorial);
+    ENGINE_LINK_COMPONENT(BoosterActionTutorial);
+    ENGINE_LINK_COMPONENT(ResultItemRenderer);
+    ENGINE_LINK_COMPONENT(ResultButtonAnimator);
+    ENGINE_LINK_COMPONENT(FinishMessageAnimator);
+    ENGINE_LINK_COMPONENT(ResultProfit);
+    ENGINE_LINK_COMPONENT(ResultTable);
+    ENGINE_LINK_COMPONENT(WinnerPaparazzoController);
+    ENGINE_LINK_COMPONENT(WinnerPreviewItemRenderer);
+    ENGINE_LINK_COMPONENT(WinnerShareItemRenderer);
+    ENGINE_LINK_COMPONENT(WinnerPanel);
 }
 
 namespace velmora {

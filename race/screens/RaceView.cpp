@@ -169,8 +169,12 @@ void RaceView::AddRacer2ResultTable(const std::shared_ptr<Racer>& racer) {
         if (racer->IsPlayer()) labels[i]->SetColor(tablePlayerColor);
     }
     auto* car = dynamic_cast<Car*>(racer->Car.get());
-    if (auto* picture = row->GetComponentInChildren<engine::RawImage>(true); picture != nullptr && car && car->carslot)
-        picture->texture = engine::Resources::Load<engine::Texture2D>("Vehicles/" + car->carslot->name);
+    if (auto* picture = row->GetComponentInChildren<engine::RawImage>(true); picture != nullptr) {
+        picture->texture = car && car->carslot ? engine::Resources::Load<engine::Texture2D>("Vehicles/" + car->carslot->name)
+                                               : nullptr;
+        // Without a picture of the car the frame would be a blank box over the row.
+        picture->SetEnabled(picture->texture != nullptr);
+    }
 }
 
 void RaceView::OnRaceFinishHandler(Racer* racer) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/locale/LocaleManager.h"
 #include "race/flow/RaceManager.h"
@@ -172,6 +173,7 @@ TEST_F(RaceViewTest, StandingsRowsFillInFinishOrderWithThePlayerHighlighted) {
     for (int i = 0; i < 6; ++i) {
         auto* row = engine::GameObject::Create("Row" + std::to_string(i));
         for (const char* t : {"Place", "Name", "Car", "Time"}) Child(row->transform(), t)->AddComponent<engine::Text>();
+        Child(row->transform(), "Picture")->AddComponent<engine::RawImage>();
         view->rows.emplace_back(row);
     }
     rm->RaceManagerInitialized();
@@ -197,6 +199,8 @@ TEST_F(RaceViewTest, StandingsRowsFillInFinishOrderWithThePlayerHighlighted) {
     EXPECT_FALSE(view->rows[2]->activeSelf());
     for (auto* t : view->rows[1]->GetComponentsInChildren<engine::Text>(true))
         EXPECT_EQ(t->color(), view->tablePlayerColor);
+    // No picture of the car: no blank frame over the row.
+    EXPECT_FALSE(view->rows[0]->GetComponentInChildren<engine::RawImage>(true)->enabled());
 
     for (int i = 0; i < 6; ++i) rm->RacerFinish(rm->racers[0].get());  // more finishers than rows
     EXPECT_EQ(view->_finihedRacers.size(), 8u);

@@ -1,0 +1,92 @@
+#include "race/screens/ResultItemRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "data/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "framework/utils/NumberFormatter.h"
+
+namespace {
+engine::Text* TextAt(engine::Transform* root, const char* path) {
+    engine::Transform* t = root != nullptr ? root->Find(path) : nullptr;
+    return t != nullptr ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+void Play(const char* id) {
+    try {
+        velmora::SoundPlayer::instance()->play(id);
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e, "ResultItemRenderer");
+    }
+}
+}  // namespace
+
+void ResultItemRenderer::Awake() {
+    _contentTransform = transform()->Find("Content");
+    _activeTransform = transform()->Find("Active");
+    if (auto* active = _activeTransform.get()) _activeImage = active->gameObject()->GetComponent<engine::Image>();
+    engine::Transform* content = _contentTransform.get();
+    // A single-text line (a header) has no name, description or value.
+    if (content != nullptr && content->Find("Text") != nullptr) return;
+    _nameText = TextAt(content, "NameText");
+    _descText = TextAt(content, "DescText");
+    _valueText = TextAt(content, "ValueText");
+}
+
+void ResultItemRenderer::Start() {
+    setYScale(0.0f);
+    if (auto* image = _activeImage.get()) image->SetColor(engine::Color::white);
+    Play("ItemShow");
+}
+
+void ResultItemRenderer::setLabel(const std::string& value) {
+    if (auto* t = _nameText.get()) t->SetText(value);
+}
+
+void ResultItemRenderer::setDescription(const std::string& value) {
+    if (auto* t = _descText.get()) t->SetText(value);
+}
+
+void ResultItemRenderer::setCoins(int value) {
+    _coinsThreshold = static_cast<float>(value);
+    _coinsLerp = 0.0f;
+    Play("CurrencyAdd");
+}
+
+void ResultItemRenderer::setTextColor(const engine::Color& value) {
+    for (auto* t : {_nameText.get(), _descText.get(), _valueText.get()})
+        if (t != nullptr) t->SetColor(value);
+}
+
+void ResultItemRenderer::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (_coinsLerp != -1.0f) {
+        _coinsLerp = std::clamp(_coinsLerp + dt * kCountSpeed, 0.0f, 1.0f);
+        _coins = _coins + (_coinsThreshold - _coins) * _coinsLerp;
+        if (auto* t = _valueText.get())
+            t->SetText(cobrill::NumberFormatter::format(static_cast<std::int64_t>(std::nearbyint(_coins))));
+        if (_coinsLerp >= 1.0f) _coinsLerp = -1.0f;
+    }
+    if (auto* content = _contentTransform.get()) {
+        const float y = content->localScale().y;
+        _py = _py * _elasticity + (_desireScale - y) * _strength;
+        setYScale(y + _py);
+    }
+    if (auto* image = _activeImage.get()) {
+        engine::Color c = image->color();
+        c.a = std::max(0.0f, c.a - kFlashFade * dt);
+        image->SetColor(c);
+    }
+}
+
+void ResultItemRenderer::setYScale(float y) {
+    for (auto* t : {_contentTransform.get(), _activeTransform.get()}) {
+        if (t == nullptr) continue;
+        engine::Vector3 s = t->localScale();
+        t->SetLocalScale({s.x, y, s.z});
+    }
+}
