@@ -17,6 +17,7 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target velmora
 
+# With no ARGS, scripts/run-game races "01-tutorial" (headless with the AI at the wheel when there is no display).
 run: build
 	@scripts/run-game $(BUILD)/velmora $(ARGS)
 

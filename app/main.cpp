@@ -31,7 +31,20 @@
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/gl/UiGlRenderer.h"
+// The car first: the level's handles to it need the whole class.
+#include "race/vehicles/Car.h"
+#include "race/ai/AI.h"
+#include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
+#include "race/input/ControlController.h"
+#include "data/DataManager.h"
+#include "data/ShareData.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdk/console/DebugConsole.h"
+#include "engine/sdk/console/DebugConsoleOverlay.h"
+#include "engine/core/Object.h"
+#include "menus/Bootstrap.h"
+#include "menus/QuickRaceView.h"
 
 namespace {
 
@@ -56,6 +69,48 @@ struct Options {
 
 bool shouldStop(const engine::Engine& engine) { return engine.quitRequested() || engine::Application::isQuitRequested(); }
 
+/// A quick-race theme of the campaign data (its scene key), as opposed to a campaign track.
+bool isQuickRaceTheme(const std::string& name) {
+    if (name.empty()) return false;
+    for (const auto& theme : DataManager::GetQuikeRaceData())
+        if (theme.Name == name) return true;
+    return false;
+}
+
+/// The quick-race hand-over as the garage and the quick-race page write it, for the first car of the catalogue.
+bool writeQuickRace(const std::string& theme) {
+    std::string error;
+    if (!velmora::VelmoraHeadlessRace::PreparePlayer(error)) {
+        engine::Log::Error(error);
+        return false;
+    }
+    velmora::ShareData::gameMode = velmora::GameMode::QuickRace;
+    engine::GameObject* page = engine::GameObject::Create("QuickRacePage");
+    const bool written = page->AddComponent<velmora::QuickRaceView>()->PrepareRace(theme);
+    engine::Object::Destroy(page);
+    return written;
+}
+
+/// A theme scene generates its track from the hand-over: --seed is the track's seed, else the race draws one.
+bool launchQuickRaceScene(engine::Engine& engine, const Options& o) {
+    if (!writeQuickRace(o.scene)) return false;
+    velmora::ShareData::Seed = o.seed > 0 && o.seed <= velmora::LevelRace::kMaxSeed ? static_cast<int>(o.seed) : -1;
+    if (o.seed > velmora::LevelRace::kMaxSeed) engine::Log::Warning("--seed is above the largest track seed; drawing one.");
+    velmora::VelmoraHeadlessRace::Options race;
+    race.handOverReady = true;
+    race.seed = o.seed;
+    race.laps = o.laps;
+    velmora::VelmoraHeadlessRace::Result launched;
+    if (!velmora::VelmoraHeadlessRace::Launch(engine, race, launched)) {
+        engine::Log::Error(launched.error);
+        return false;
+    }
+    engine::Log::Info("Quick race on '" + o.scene + "': " +
+                      (velmora::ShareData::Seed > 0 ? "track seed " + std::to_string(velmora::ShareData::Seed)
+                                                    : std::string("the race draws the track seed")) + ".");
+    return true;
+}
+
 int runHeadless(engine::Engine& engine, const Options& o) {
     engine::NullRenderBackend backend;
     engine::RenderModule render(backend);
@@ -66,6 +121,13 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     engine.AddModule(&ui);
     if (!o.viaLoader.empty()) {
         velmora::Loader::LoadScene(o.viaLoader, velmora::Loader::Type::BuiltIn);
+    } else if (isQuickRaceTheme(o.scene)) {
+        if (!launchQuickRaceScene(engine, o)) {
+            engine.RemoveModule(&ui);
+            engine.RemoveModule(&input);
+            engine.RemoveModule(&render);
+            return 1;
+        }
     } else if (!o.scene.empty()) {
         engine.switchSceneNow(o.scene);
     }
@@ -100,7 +162,16 @@ int runHeadlessRace(engine::Engine& engine, const Options& o) {
     race.seed = o.seed;
     race.autopilot = o.autopilot;
     race.timeLimitSeconds = o.timeLimit;
-    const auto result = velmora::VelmoraHeadlessRace::Run(engine, race);
+    // A theme races as the quick-race page starts it; the race level draws the track seed from --seed.
+    race.handOverReady = isQuickRaceTheme(o.track);
+    velmora::VelmoraHeadlessRace::Result result;
+    if (race.handOverReady && !writeQuickRace(o.track)) {
+        result.track = o.track;
+        result.error = "No quick race on '" + o.track + "'.";
+    } else {
+        result = velmora::VelmoraHeadlessRace::Run(engine, race);
+        if (result.trackSeed > 0) engine::Log::Info("Quick race on '" + o.track + "': track seed " + std::to_string(result.trackSeed) + ".");
+    }
     engine.SendApplicationQuit();
     engine.RemoveModule(&ui);
     engine.RemoveModule(&input);
@@ -122,6 +193,40 @@ std::string scratchDataDir() {
     return made != nullptr ? std::string(made) : std::string();
 }
 
+/// With autopilot the player's car is handed to its AI driver, and once the countdown has started the race the
+/// keyboard is taken off it so the two do not fight over the car.
+class WindowAutopilot {
+public:
+    void AfterFrame() {
+        velmora::LevelRace* level = _level.get();
+        if (level == nullptr) {
+            if (_searched) return;
+            level = findLevel();
+            if (level == nullptr) return;
+            _level = level;
+            _searched = true;
+        }
+        if (!_handedOver && level->playerCar) {
+            if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
+            _handedOver = true;
+        }
+        velmora::ControlController* controls = level->controlController.get();
+        if (level->raceManager && level->raceManager->isRacing && controls != nullptr && controls->MoveControlEnabled())
+            controls->SetMoveControlEnabled(false);
+    }
+
+private:
+    static velmora::LevelRace* findLevel() {
+        for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                if (auto* level = root->GetComponentInChildren<velmora::LevelRace>(false)) return level;
+        return nullptr;
+    }
+    engine::Ref<velmora::LevelRace> _level;
+    bool _searched = false;
+    bool _handedOver = false;
+};
+
 int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window) {
     std::unique_ptr<engine::GlRenderBackend> backend;
     try {
@@ -137,21 +242,64 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
     engine.AddModule(&input);
     engine.AddModule(&render);
     engine.AddModule(&ui);
+    engine::sdk::DebugConsoleOverlay console(engine, window);
 
-    std::string scene = o.scene;
-    if (scene.empty() && !o.screenshot.empty()) scene = engine::RenderTestScene::kName;
-    if (!scene.empty()) engine.switchSceneNow(scene);
+    auto stopModules = [&] {
+        engine.RemoveModule(&ui);
+        engine.RemoveModule(&render);
+        engine.RemoveModule(&input);
+        engine.RemoveModule(&window);
+    };
+    std::unique_ptr<WindowAutopilot> autopilot;
+    if (!o.track.empty()) {
+        // The countdown of the pause panel's traffic lights starts the race, as after the track list.
+        velmora::VelmoraHeadlessRace::Options race;
+        race.track = o.track;
+        race.laps = o.laps;
+        race.seed = o.seed;
+        // A theme races as the quick-race page starts it.
+        race.handOverReady = isQuickRaceTheme(o.track);
+        if (race.handOverReady && !writeQuickRace(o.track)) {
+            engine::Log::Error("No quick race on '" + o.track + "'.");
+            stopModules();
+            return 1;
+        }
+        velmora::VelmoraHeadlessRace::Result launched;
+        if (!velmora::VelmoraHeadlessRace::Launch(engine, race, launched)) {
+            engine::Log::Error(launched.error);
+            stopModules();
+            return 1;
+        }
+        if (launched.builtInCode)
+            engine::Log::Info("The scene of '" + o.track + "' has no race level yet; racing on a circuit assembled in code.");
+        if (o.autopilot) autopilot = std::make_unique<WindowAutopilot>();
+    } else if (isQuickRaceTheme(o.scene)) {
+        if (!launchQuickRaceScene(engine, o)) {
+            stopModules();
+            return 1;
+        }
+    } else {
+        std::string scene = o.scene;
+        if (scene.empty() && !o.screenshot.empty()) scene = engine::RenderTestScene::kName;
+        // With nothing asked for, the game starts where a player starts it.
+        if (scene.empty()) scene = velmora::Bootstrap::kSceneName;
+        engine.switchSceneNow(scene);
+    }
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     auto next = last;
     int frames = !o.screenshot.empty() && o.frames < 1 ? 1 : o.frames;
+    // A capture shows the same moment however slow the renderer is: its frames run at a fixed 1/60 s.
+    const bool fixedStep = !o.screenshot.empty();
     for (int i = 0; (frames < 0 || i < frames) && !shouldStop(engine); ++i) {
         if (!o.screenshot.empty() && i == frames - 1) engine::ScreenCapture::CaptureScreenshot(o.screenshot);
         auto now = clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
+        float dt = fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Tick(dt);
+        if (autopilot) autopilot->AfterFrame();
+        if (fixedStep) continue;
         // Sleep off the rest of the frame when a frame rate is asked for; otherwise run as fast as we can.
         int fps = engine::FrameRate::targetFrameRate();
         if (fps > 0) {
@@ -164,10 +312,7 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         }
     }
     engine.SendApplicationQuit();
-    engine.RemoveModule(&ui);
-    engine.RemoveModule(&render);
-    engine.RemoveModule(&input);
-    engine.RemoveModule(&window);
+    stopModules();
     if (!o.screenshot.empty()) {
         // The capture logs its own failure; the exit status must tell it too.
         if (!engine::ScreenCapture::lastCaptureSucceeded()) return 1;
@@ -185,19 +330,24 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", o.frames, "Number of frames to run, then exit");
     cli.add_option("--data-dir", o.dataDir, "Folder for player data (default $XDG_DATA_HOME/velmora)");
     cli.add_option("--scene", o.scene, "Scene to start with");
-    cli.add_option("--seed", o.seed, "Seed of the global random generator");
+    cli.add_option("--seed", o.seed,
+                   "Seed of the global random generator; with --headless --scene <quick-race theme> the track's seed");
     cli.add_flag("--dev", o.dev, "Enable the debug console and developer tools");
-    cli.add_option("--screenshot", o.screenshot, "Render the frames, write the last one to this PNG file and exit");
+    cli.add_option("--screenshot", o.screenshot,
+                   "Render --frames N frames in a window at 1/60 s each, write frame N to this PNG file and exit");
     cli.add_flag("--fullscreen", o.fullScreen, "Start in full screen");
     cli.add_flag("--vsync", o.vsync, "Wait for the display's refresh");
     cli.add_option("--via-loader", o.viaLoader, "Go to this built-in scene through the loading scene");
     cli.add_flag("--check-content", o.checkContent, "Load every shipped scene, template and data file, report problems");
-    cli.add_option("--track", o.track, "With --headless: race this campaign track (its scene key) and exit");
+    cli.add_option("--track", o.track,
+                   "Race this campaign track (its scene key) in the window; with --headless race it, or a quick-race "
+                   "theme, and exit");
     cli.add_option("--laps", o.laps, "Laps of the headless race (default: the track's)");
     cli.add_flag("--autopilot", o.autopilot, "An AI driver steers the player's car too (tests and benchmarks)");
     cli.add_option("--report", o.report, "Standings format at the end of a headless race")->check(CLI::IsMember({"json"}));
     cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops");
     CLI11_PARSE(cli, argc, argv);
+    engine::sdk::DebugConsole::SetDevMode(o.dev);
 
     if (o.checkContent) {
         engine::Engine engine;
@@ -206,10 +356,13 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     if (o.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(o.seed));
     const bool race = o.headless && !o.track.empty();
+    // A headless theme scene writes a quick-race save of its own: keep it off the player's.
+    const bool themeScene = o.headless && o.track.empty() && isQuickRaceTheme(o.scene);
     std::string scratch;
     if (!o.dataDir.empty()) {
         engine::Application::SetPersistentDataPath(o.dataDir);
-    } else if (race) {
+    } else if (race || themeScene || (!o.track.empty() && !o.screenshot.empty())) {
+        // A captured race is a test run too: it must not touch the player's save.
         scratch = scratchDataDir();
         if (scratch.empty()) {
             engine::Log::Error("No scratch folder for the race's data; pass --data-dir.");
@@ -233,6 +386,10 @@ int main(int argc, char** argv) {
         engine::AudioSystem::UseNullBackend();
         status = runHeadless(engine, o);
         GameSetup::Shutdown();
+        if (!scratch.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratch, ignored);
+        }
         return status;
     }
 
@@ -244,10 +401,14 @@ int main(int argc, char** argv) {
     if (!window) {
         engine::Log::Warning("No window (" + error + "); running headless.");
         engine::AudioSystem::UseNullBackend();
-        status = runHeadless(engine, o);
+        status = o.track.empty() ? runHeadless(engine, o) : runHeadlessRace(engine, o);
     } else {
         status = runWindowed(engine, o, *window);
     }
     GameSetup::Shutdown();
+    if (!scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    }
     return status;
 }

@@ -1,4 +1,4 @@
-// A six-car, three-lap headless race on the circuit assembled in code: simulated seconds per wall second, peak
+// A six-car, three-lap headless race on the authored "03-sunny_coast": simulated seconds per wall second, peak
 // memory, and the per-step cost of physics, the cars, the drivers and the referee.
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
-#include "engine/render/RenderContent.h"
+#include "race/RaceContent.h"
 #include "race/ai/AI.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
@@ -60,7 +60,7 @@ VelmoraHeadlessRace::Options RaceOptions() {
 void BM_HeadlessRace(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine::AudioSystem::UseNullBackend();
-    engine::RenderContent::Register();  // the road tint loads a material
+    velmora::RaceContent::Register();
     double simulated = 0, wall = 0;
     VelmoraHeadlessRace::StepCosts costs;
     int finished = 0;

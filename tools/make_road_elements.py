@@ -24,6 +24,25 @@ TILE = 660.0
 TILE_SPLIT = 2      # Bullet's rays miss very large boxes at short range, so a tile is several
 SLAB = 1.0          # thickness of the road's collision boxes, below the surface
 KERB = (0.5, 1.2)   # width and height of the side walls
+STRIPE_STEPS = 8    # red and white blocks of a kerb per piece
+LINE_WIDTH = 0.3
+LINE_LIFT = 0.03    # painted lines sit just above the asphalt
+KERB_RED, KERB_WHITE = [0.85, 0.17, 0.13, 1.0], [0.95, 0.95, 0.93, 1.0]
+# Ground by theme; the race scenes pick the tile that matches their road.
+GROUNDS = {"Ground Tile": "GroundGrass", "Ground Tile Sand": "GroundSand", "Ground Tile Snow": "GroundSnow"}
+MATERIALS = {
+    # The race tints a copy of this shared material per season.
+    "RoadMaterial": "#5E6066FF",
+    "RoadKerb": "#FFFFFFFF",     # the kerb mesh's vertex colours paint the stripes
+    "RoadLines": "#F2EFE2FF",
+    "GroundGrass": "#6FA84FFF",
+    "GroundSand": "#D8BE86FF",
+    "GroundSnow": "#D2DCE4FF",
+    "Ramp": "#F2C230FF",
+    "SpeedPad": "#38C8E8FF",
+    "Barrel": "#D0452AFF",
+    "Cone": "#F28A1EFF",
+}
 
 STRAIGHT, ROUND_SMOOTH, TRANSITION, BLIND = 0, 1, 4, 5
 ANY_DIRECTION, GROUND, BRIDGE, ANY_LEVEL = 7, 1, 2, 3
@@ -56,22 +75,102 @@ def r(v):
     return round(v, 4)
 
 
-def strip_mesh(centre_line, heights, width=WIDTH):
+def sideways(line, i, turn):
+    """The unit vector (x, z) to the right of the road at point i. The ends take the piece's exact headings, so
+    neighbouring pieces share their edges; inside, the chord between the neighbours is the arc's tangent."""
+    if i == 0:
+        heading = 0.0
+    elif i == len(line) - 1:
+        heading = math.radians(turn)
+    else:
+        (x0, z0), (x1, z1) = line[i - 1], line[i + 1]
+        heading = math.atan2(x1 - x0, z1 - z0)
+    return math.cos(heading), -math.sin(heading)
+
+
+def strip_mesh(centre_line, heights, turn=0.0, width=WIDTH):
     """A flat road band along points (x, z) with a height per point, two triangles per step."""
     vertices, triangles = [], []
     for i, ((x, z), y) in enumerate(zip(centre_line, heights)):
-        if i + 1 < len(centre_line):
-            nx, nz = centre_line[i + 1]
-        else:
-            nx, nz = x + (x - centre_line[i - 1][0]), z + (z - centre_line[i - 1][1])
-        dx, dz = nx - x, nz - z
-        n = math.hypot(dx, dz) or 1.0
-        sx, sz = dz / n * width / 2, -dx / n * width / 2
+        rx, rz = sideways(centre_line, i, turn)
+        sx, sz = rx * width / 2, rz * width / 2
         vertices += [[r(x - sx), r(y), r(z - sz)], [r(x + sx), r(y), r(z + sz)]]
         if i > 0:
             a = 2 * (i - 1)
             triangles += [a, a + 2, a + 1, a + 1, a + 2, a + 3]
     return {"vertices": vertices, "triangles": triangles}
+
+
+class MeshBuilder:
+    """Flat-shaded quads with a colour each; a quad's corners may come in either turning order."""
+
+    def __init__(self):
+        self.vertices, self.normals, self.colors, self.triangles = [], [], [], []
+
+    def quad(self, corners, outward, color=None):
+        a, b, c = corners[0], corners[1], corners[2]
+        u = [b[k] - a[k] for k in range(3)]
+        v = [c[k] - a[k] for k in range(3)]
+        normal = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+        if sum(n * o for n, o in zip(normal, outward)) < 0:
+            corners = list(reversed(corners))
+            normal = [-n for n in normal]
+        length = math.sqrt(sum(n * n for n in normal)) or 1.0
+        base = len(self.vertices)
+        for p in corners:
+            self.vertices.append([r(c) for c in p])
+            self.normals.append([r(n / length) for n in normal])
+            if color is not None:
+                self.colors.append(color)
+        self.triangles += [base, base + 1, base + 2, base, base + 2, base + 3]
+
+    def document(self):
+        doc = {"vertices": self.vertices, "normals": self.normals, "triangles": self.triangles}
+        if self.colors:
+            doc["colors"] = self.colors
+        return doc
+
+
+def band_corners(line, heights, turn, i, offset, width, lift):
+    """The four corners of the band from `offset` to `offset + width` (to the right of the centre line) over the
+    step from point i to i + 1, raised by `lift`."""
+    corners = []
+    for k, across in ((i, offset), (i + 1, offset), (i + 1, offset + width), (i, offset + width)):
+        rx, rz = sideways(line, k, turn)
+        (x, z), y = line[k], heights[k]
+        corners.append((x + rx * across, y + lift, z + rz * across))
+    return corners
+
+
+def kerb_mesh(line, heights, turn):
+    """Red and white blocks along both edges over the side walls' colliders: top, road side and outer side."""
+    mesh = MeshBuilder()
+    bottom = -0.2
+    for side in (-1, 1):
+        inner = side * WIDTH / 2
+        outer = side * (WIDTH / 2 + KERB[0])
+        for i in range(len(line) - 1):
+            color = KERB_RED if i % 2 == 0 else KERB_WHITE
+            top = band_corners(line, heights, turn, i, inner, outer - inner, KERB[1])
+            low = band_corners(line, heights, turn, i, inner, outer - inner, bottom)
+            mesh.quad(top, (0, 1, 0), color)
+            rx, rz = sideways(line, i, turn)
+            # corners 0, 1 lie on the inner edge and 2, 3 on the outer one
+            mesh.quad([low[0], low[1], top[1], top[0]], (-side * rx, 0, -side * rz), color)
+            mesh.quad([low[3], low[2], top[2], top[3]], (side * rx, 0, side * rz), color)
+    return mesh.document()
+
+
+def lines_mesh(line, heights, turn):
+    """The painted lines: a dashed centre line and a solid line along each edge."""
+    mesh = MeshBuilder()
+    edge = WIDTH / 2 - 0.6
+    for i in range(len(line) - 1):
+        if i % 2 == 0:
+            mesh.quad(band_corners(line, heights, turn, i, -LINE_WIDTH / 2, LINE_WIDTH, LINE_LIFT), (0, 1, 0))
+        for offset in (-edge - LINE_WIDTH / 2, edge - LINE_WIDTH / 2):
+            mesh.quad(band_corners(line, heights, turn, i, offset, LINE_WIDTH, LINE_LIFT), (0, 1, 0))
+    return mesh.document()
 
 
 def arc(turn, steps=6):
@@ -153,14 +252,24 @@ def road_colliders(line, heights):
     return nodes
 
 
-def piece_template(name, kind, mesh, line, heights, markers):
+def renderer(mesh, material, cast_shadows=True):
+    fields = {"materials": [{"asset": material}]}
+    if not cast_shadows:
+        fields["castShadows"] = False
+    return [{"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/" + mesh}}},
+            {"type": "MeshRenderer", "fields": fields}]
+
+
+def piece_template(name, kind, mesh, line, heights, markers, raised):
+    # A road flat on the ground would only shade itself; a raised one throws its shadow on the ground below.
     children = [{
         "name": "RoadSurface", "layer": ROAD_LAYER,
-        "components": [
-            {"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/" + mesh}}},
-            {"type": "MeshRenderer", "fields": {"materials": [{"asset": "RoadMaterial"}]}},
-        ],
+        "components": renderer(mesh, "RoadMaterial", cast_shadows=raised),
         "children": road_colliders(line, heights),
+    }, {
+        "name": "Kerbs", "layer": SIDE_LAYER, "components": renderer(mesh + " Kerbs", "RoadKerb"),
+    }, {
+        "name": "Lines", "layer": ROAD_LAYER, "components": renderer(mesh + " Lines", "RoadLines", cast_shadows=False),
     }]
     for k, (x, z) in enumerate(marker_points(line, markers), start=1):
         y = heights[line.index((x, z))]
@@ -168,6 +277,53 @@ def piece_template(name, kind, mesh, line, heights, markers):
     return {"name": name, "layer": ROAD_LAYER,
             "components": [{"type": "RoadElement", "fields": {"type": kind}}],
             "children": children}
+
+
+# Flora beside the decorated pieces: (child name, local position). The piece's own children are the "Summer"
+# art; any other set swaps each child for the template "<Set>_<child>".
+FLORA = [("Tree", -(WIDTH / 2 + 5), 0.3), ("Bush", WIDTH / 2 + 4, 0.7)]  # name, right of the centre, share along
+TRUNK, LEAVES, SHADOW = [0.45, 0.3, 0.18, 1], [0.25, 0.55, 0.2, 1], [0.1, 0.12, 0.1, 0.5]
+# Each set's art: per child, the cubes (offset, scale, material) it is built of.
+FLORA_SETS = {
+    "Summer": {"Tree": [((0, 1.5, 0), (0.6, 3, 0.6), "FloraTrunk"), ((0, 4, 0), (3, 3, 3), "FloraLeaves")],
+               "Bush": [((0, 0.6, 0), (2, 1.2, 2), "FloraLeaves")]},
+    "Winter": {"Tree": [((0, 1, 0), (0.5, 2, 0.5), "FloraTrunk"), ((0, 3, 0), (3.2, 2, 3.2), "FloraPine"),
+                        ((0, 4.6, 0), (2, 1.6, 2), "FloraPine"), ((0, 5.8, 0), (0.9, 1, 0.9), "FloraSnow")],
+               "Bush": [((0, 0.4, 0), (1.6, 0.8, 1.6), "FloraSnow")]},
+    "Desert": {"Tree": [((0, 2, 0), (0.8, 4, 0.8), "FloraCactus"), ((0.9, 2.4, 0), (1, 0.5, 0.5), "FloraCactus"),
+                        ((1.2, 3.1, 0), (0.5, 1.2, 0.5), "FloraCactus")],
+               "Bush": [((0, 0.3, 0), (1.4, 0.6, 1.2), "FloraRock")]},
+}
+FLORA_MATERIALS = {"FloraTrunk": "#73502EFF", "FloraLeaves": "#3F8C33FF", "FloraPine": "#2C5A3AFF",
+                   "FloraSnow": "#EEF2F6FF", "FloraCactus": "#4F8A3CFF", "FloraRock": "#9A7F62FF"}
+
+
+def cubes(parts):
+    return [{"name": "Part_%d" % (k + 1), "transform": {"position": [r(c) for c in at], "scale": [r(c) for c in size]},
+             "components": renderer("Wall", material)} for k, (at, size, material) in enumerate(parts)]
+
+
+def beside(turn, lateral, f):
+    """The local point `lateral` units right of a piece's centre line, share f along it."""
+    if turn == 0:
+        return (lateral, 0.0, LENGTH * f)
+    radius = LENGTH / math.radians(abs(turn))
+    a = math.radians(abs(turn)) * f
+    x, z = math.copysign(radius * (1 - math.cos(a)), turn), radius * math.sin(a)
+    heading = math.radians(turn) * f
+    return (x + lateral * math.cos(heading), 0.0, z - lateral * math.sin(heading))
+
+
+def flora(turn):
+    """The piece's "Flora": summer art, each child with the flat "Shadow" a summer scene turns off."""
+    children = []
+    for child, lateral, f in FLORA:
+        at = beside(turn, lateral, f)
+        shadow = {"name": "Shadow", "transform": {"position": [0, 0.02, 0], "scale": [3, 0.02, 3]},
+                  "components": renderer("Wall", "FloraShadow", cast_shadows=False)}
+        children.append({"name": child, "transform": {"position": [r(c) for c in at]},
+                         "children": cubes(FLORA_SETS["Summer"][child]) + [shadow]})
+    return {"name": "Flora", "children": children}
 
 
 def record(name, *, angle_modifier=0.0, position=None, level=ANY_LEVEL, level_modifier=0,
@@ -193,8 +349,16 @@ def main():
     down = [-h for h in up]
     meshes = {"Road": strip_mesh(straight, flat), "Road Up": strip_mesh(straight, up),
               "Road Down": strip_mesh(straight, down),
-              "Road Left": strip_mesh(arc(-TURN), flat), "Road Right": strip_mesh(arc(TURN), flat),
+              "Road Left": strip_mesh(arc(-TURN), flat, -TURN), "Road Right": strip_mesh(arc(TURN), flat, TURN),
               "Wall": {"primitive": "Cube"}, "Ground Tile": {"primitive": "Plane"}}
+    fine = arc(0, STRIPE_STEPS)
+    level = [0.0] * len(fine)
+    rising = [RISE * i / STRIPE_STEPS for i in range(len(fine))]
+    shapes = {"Road": (fine, level, 0.0), "Road Up": (fine, rising, 0.0), "Road Down": (fine, [-h for h in rising], 0.0),
+              "Road Left": (arc(-TURN, STRIPE_STEPS), level, -TURN), "Road Right": (arc(TURN, STRIPE_STEPS), level, TURN)}
+    for shape, (line, heights, turn) in shapes.items():
+        meshes[shape + " Kerbs"] = kerb_mesh(line, heights, turn)
+        meshes[shape + " Lines"] = lines_mesh(line, heights, turn)
     for name, mesh in meshes.items():
         write("Meshes/%s.mesh.json" % name, mesh)
 
@@ -216,14 +380,15 @@ def main():
     ]
     names = []
     for name, kind, mesh, line, heights, markers, options in pieces:
-        template = piece_template(name, kind, mesh, line, heights, markers)
+        template = piece_template(name, kind, mesh, line, heights, markers, raised=name.startswith("Road Bridge"))
         if kind == BLIND:
             z = 0.0 if "Start" in name else LENGTH
             template["children"].append({
                 "name": "Wall", "layer": ROAD_LAYER,
                 "transform": {"position": [0, 1, z], "scale": [WIDTH, 2, 1]},
-                "components": [{"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/Wall"}}},
-                               {"type": "MeshRenderer"}, {"type": "BoxCollider"}]})
+                "components": renderer("Wall", "RoadKerb") + [{"type": "BoxCollider"}]})
+        if options.get("decorated", True) and not name.startswith("Road Bridge") or name == "Road Bridge Up":
+            template["children"].append(flora(options.get("angle_modifier", 0.0)))
         write("Prefabs/%s.template.json" % name, template)
         write("Records/%s.roadelement.json" % name, record(name, **options))
         names.append(name)
@@ -233,33 +398,48 @@ def main():
     write("Summer.constructorfactory.json", {"_presets": [{"asset": "RoadElements/Records/" + n} for n in names]})
 
     decorations = {
-        "Modificators": {"Ramp": ("Road Up", [0.5, 0.5, 0.3]), "Speed Pad": ("Road", [0.4, 1, 0.2])},
-        "Obstacles": {"Barrel": ("Wall", [1, 1.2, 1]), "Cone": ("Wall", [0.6, 0.8, 0.6])},
+        "Modificators": {"Ramp": ("Road Up", [0.5, 0.5, 0.3], "Ramp"),
+                         "Speed Pad": ("Road", [0.4, 1, 0.2], "SpeedPad")},
+        "Obstacles": {"Barrel": ("Wall", [1, 1.2, 1], "Barrel"), "Cone": ("Wall", [0.6, 0.8, 0.6], "Cone")},
     }
     for folder, items in decorations.items():
-        for name, (mesh, scale) in items.items():
-            write("%s/%s.template.json" % (folder, name), {
-                "name": name, "layer": ROAD_LAYER, "transform": {"scale": scale},
-                "components": [{"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/" + mesh}}},
-                               {"type": "MeshRenderer"}]})
-        write("%s.prefabfactory.json" % folder,
-              {"_presets": [{"asset": "RoadElements/%s/%s" % (folder, n)} for n in items]})
+        for name, (mesh, scale, material) in items.items():
+            document = {"name": name, "layer": ROAD_LAYER, "transform": {"scale": scale},
+                        "components": renderer(mesh, material)}
+            if name == "Speed Pad":
+                # The pad's look and its burst both come from the race's speed-up pad.
+                # The generator puts the root at the piece's start; the pad itself sits mid-piece.
+                document = {"name": name, "layer": ROAD_LAYER,
+                            "children": [{"template": "templates/Boosters/BoosterSpeedUp", "name": "BoosterSpeedUp",
+                                          "transform": {"position": [0, 0, LENGTH / 2]}}]}
+            write("%s/%s.template.json" % (folder, name), document)
+        presets = ["RoadElements/%s/%s" % (folder, n) for n in items]
+        if folder == "Obstacles":
+            presets.append("BoosterActions/MineAction")  # laid armed by the generator
+        write("%s.prefabfactory.json" % folder, {"_presets": [{"asset": a} for a in presets]})
+
+    # Flora sets other than summer, found by name at the content root.
+    for decoration, children in FLORA_SETS.items():
+        if decoration == "Summer":
+            continue
+        for child, parts in children.items():
+            write_text(os.path.join(ROOT, "%s_%s.template.json" % (decoration, child)),
+                       json.dumps({"name": "%s_%s" % (decoration, child), "children": cubes(parts)}, indent=1) + "\n")
 
     # The tile's top is at its local 0; the mesh child carries the scale so the collision boxes need none.
     part = TILE / TILE_SPLIT
     parts = [box("Collider_%d" % (k + 1), ROAD_LAYER,
                  (-TILE / 2 + part * (k % TILE_SPLIT + 0.5), -SLAB / 2, -TILE / 2 + part * (k // TILE_SPLIT + 0.5)),
                  (part, SLAB, part)) for k in range(TILE_SPLIT * TILE_SPLIT)]
-    write("Prefabs/Ground Tile.template.json", {
-        "name": "Ground Tile", "layer": ROAD_LAYER,
-        "children": [{"name": "Mesh", "layer": ROAD_LAYER, "transform": {"scale": [TILE / 10, 1, TILE / 10]},
-                      "components": [
-                          {"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/Ground Tile"}}},
-                          {"type": "MeshRenderer"}]}] + parts})
+    for tile, material in GROUNDS.items():
+        write("Prefabs/%s.template.json" % tile, {
+            "name": tile, "layer": ROAD_LAYER,
+            "children": [{"name": "Mesh", "layer": ROAD_LAYER, "transform": {"scale": [TILE / 10, 1, TILE / 10]},
+                          "components": renderer("Ground Tile", material, cast_shadows=False)}] + parts})
 
-    # The race tints a copy of this shared material per season.
-    material = {"shader": "Standard", "colors": {"_Color": "#8A8A8AFF"}}
-    write_text(os.path.join(ROOT, "RoadMaterial.material.json"), json.dumps(material, indent=1) + "\n")
+    for name, color in dict(MATERIALS, FloraShadow="#1A1F1A80", **FLORA_MATERIALS).items():
+        material = {"shader": "Standard", "colors": {"_Color": color}}
+        write_text(os.path.join(ROOT, name + ".material.json"), json.dumps(material, indent=1) + "\n")
 
 
 if __name__ == "__main__":

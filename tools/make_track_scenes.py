@@ -12,7 +12,9 @@ whose road runs into itself.
 import json
 import math
 import os
+import struct
 import sys
+import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 OUT = os.path.join(ROOT, "scenes")
@@ -91,6 +93,17 @@ SURFACES = {
 }
 
 
+# The ground around the road, by road surface.
+GROUND_TILES = {"tarmac": "Ground Tile", "gravel": "Ground Tile", "sand": "Ground Tile Sand",
+                "snow": "Ground Tile Snow"}
+SKIES = {SUNNY: "#87B8E8FF", RAIN: "#8A96A0FF", SNOW: "#D8E4ECFF"}
+# The sun's heading: the chase camera looks along +45 degrees, so a sun from behind its left shoulder lights
+# every face it sees, each to its own degree, and throws the shadows ahead and to the right.
+CAMPAIGN_LIGHT = 20
+# Haze from this far out, thicker in bad weather; the chase camera sees 60 to 150 units ahead.
+FOG_RANGES = {SUNNY: (110.0, 420.0), RAIN: (70.0, 260.0), SNOW: (80.0, 300.0)}
+
+
 def level_info(weather, road, area=None):
     fields = {"levelRect": [r(v) for v in area]} if area else {}
     return {"type": "LevelInfo", "fields": dict(fields, **{
@@ -102,22 +115,33 @@ def level_info(weather, road, area=None):
     })}
 
 
+GRID_LIFT = 0.05  # a car dropped from any higher lands hard enough to shed cubes before the start
+
+
 def spawn_points(start, yaw):
-    """Two abreast behind the start line, staggered, facing along the start run, half a unit above the road
-    (the start waypoint already is)."""
+    """Two abreast behind the start line, staggered, facing along the start run, just clear of the road (the
+    start waypoint is half a unit above it)."""
     slots = []
     for i in range(SPAWNS):
-        local = (-3.0 if i % 2 == 0 else 3.0, 0.0, -8.0 - 6.0 * i)
+        local = (-3.0 if i % 2 == 0 else 3.0, GRID_LIFT - start[1], -8.0 - 6.0 * i)
         slots.append({"name": "SpawnPoint_%d" % (i + 1),
                       "transform": {"position": vec(add(start, rotate(yaw, local))), "rotation": [0, r(yaw), 0]}})
     return {"name": "SpawnPoints", "children": slots}
 
 
-def world_objects(start, yaw, light_angle, sky):
+# The road pieces' flora set by road surface; summer keeps the pieces' own trees.
+FLORA_SETS = {"tarmac": "Summer", "gravel": "Summer", "sand": "Desert", "snow": "Winter"}
+
+
+def world_objects(start, yaw, light_angle, sky, weather=SUNNY, road="tarmac"):
     camera_at = add(start, rotate(yaw, (0, 6, -60)))
+    near, far = FOG_RANGES[weather]
     return [
+        {"name": "RenderSettings", "components": [{"type": "SceneRenderSettings", "fields": {
+            "fog": True, "fogColor": sky, "fogStartDistance": near, "fogEndDistance": far,
+            "ambientLight": "#6A7078FF"}}]},
         {"name": "Directional Light", "transform": {"rotation": [50, light_angle, 0]},
-         "components": [{"type": "Light", "fields": {"type": 0, "color": "#FFF4E0FF", "intensity": 1.0,
+         "components": [{"type": "Light", "fields": {"type": 0, "color": "#FFF4E0FF", "intensity": 0.85,
                                                      "shadows": 2}}]},
         {"name": "Main Camera", "tag": "MainCamera",
          "transform": {"position": vec(camera_at), "rotation": [8, r(yaw), 0]},
@@ -125,7 +149,8 @@ def world_objects(start, yaw, light_angle, sky):
                                                       "farClipPlane": 1000, "clearFlags": 1,
                                                       "backgroundColor": sky}},
                         {"type": "CameraControl"}]},
-        {"name": "Environment", "components": [{"type": "Environment"}]},
+        {"name": "Environment", "components": [{"type": "Environment", "fields": {
+            "floraDecoration": FLORA_SETS[road]}}]},
         # Wrecked cars shed their voxels into this pool.
         {"name": "VehicleParticleManager", "components": [{"type": "VehicleParticleManager"}]},
         {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
@@ -134,7 +159,8 @@ def world_objects(start, yaw, light_angle, sky):
 
 def race_components():
     """What the race set-up reads on "Level": the controller, the referee and the race level's wiring."""
-    return [{"type": "Velmora"}, {"type": "RaceManager"},
+    return [{"type": "Velmora", "fields": {"environment": {"ref": "Environment", "component": "Environment"}}},
+            {"type": "RaceManager"},
             {"type": "LevelRace", "fields": {
                 "spawnPoints": [{"ref": "Level/SpawnPoints/SpawnPoint_%d" % (i + 1)} for i in range(SPAWNS)],
                 "levelTransform": {"ref": "Level"},
@@ -146,12 +172,21 @@ def game_menu():
     """The race screens under "GameMenu/Panel", where the menu looks them up."""
     screens = [{"template": "templates/RaceScreens/" + n, "name": n}
                for n in ("RaceHUD", "PausePanel", "NotificationToast")]
-    screens += [{"name": n} for n in ("TutorialToast", "ResultBanner", "ResultProfit", "ResultTable")]
-    return {"name": "GameMenu", "components": [{"type": "GameMenu"}],
-            "children": [{"name": "Panel", "children": screens}]}
+    screens += [{"template": "templates/RaceScreens/TutorialToast", "name": "TutorialToast"},
+                {"name": "ResultBanner"}]
+    screens += [{"template": "templates/RaceScreens/" + n, "name": n} for n in ("ResultProfit", "ResultTable")]
+    stretch = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+    # The screens are laid out for 1920 x 1080 and scale with the window's height.
+    return {"name": "GameMenu",
+            "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+                           {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
+                                                               "matchWidthOrHeight": 1}},
+                           {"type": "GameMenu", "fields": {
+                               "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}],
+            "children": [{"name": "Panel", "components": [stretch], "children": screens}]}
 
 
-def ground_tiles(points):
+def ground_tiles(points, tile="Ground Tile"):
     """The generator's rule: each piece's cell and its eight neighbours, a tile per cell."""
     cells = []
     for x, _, z in points:
@@ -161,24 +196,25 @@ def ground_tiles(points):
                 cell = (cx + dx * TILE, cz + dz * TILE)
                 if cell not in cells:
                     cells.append(cell)
-    return [{"template": "RoadElements/Prefabs/Ground Tile", "name": "Ground Tile",
+    return [{"template": "RoadElements/Prefabs/" + tile, "name": tile,
              "transform": {"position": [r(x), -0.01, r(z)]}} for x, z in cells]
 
 
 # ---- quick-race themes ---------------------------------------------------------------------------------
 
 THEMES = [
-    # name, piece weights, obstacle chance, weather, road surface, light angle, sky
-    ("01-beginners", [("Road", 10), ("Road Left", 2), ("Road Right", 2)], 0.15, SUNNY, "tarmac", -30,
+    # name, piece weights, obstacle chance, weather, road surface, light angle (0..60 keeps the sides the camera
+    # sees in the sun), sky
+    ("01-beginners", [("Road", 10), ("Road Left", 2), ("Road Right", 2)], 0.15, SUNNY, "tarmac", 10,
      "#87B8E8FF"),
     ("02-derby", [("Road", 6), ("Road Left", 4), ("Road Right", 4), ("Road Bridge Up", 1)], 0.4, RAIN, "gravel",
      20, "#8A96A0FF"),
     ("03-twenty_century", [("Road", 8), ("Road Left", 3), ("Road Right", 3), ("Road Bridge Up", 2)], 0.25, SUNNY,
-     "tarmac", -60, "#A8C4DCFF"),
+     "tarmac", 0, "#A8C4DCFF"),
     ("04-winter_olympics", [("Road", 8), ("Road Left", 3), ("Road Right", 3), ("Road Bridge Up", 1)], 0.2, SNOW,
      "snow", 40, "#D8E4ECFF"),
     ("05-paris_dakar", [("Road", 6), ("Road Left", 5), ("Road Right", 5), ("Road Bridge Up", 2)], 0.35, SUNNY,
-     "sand", -10, "#E8D4A8FF"),
+     "sand", 30, "#E8D4A8FF"),
 ]
 # Every generated track starts at the origin heading +z: five blank pieces, then the start line.
 GENERATED_START = (0.0, 0.5, 5 * LENGTH)
@@ -190,12 +226,13 @@ def theme_scene(name, weights, obstacles, weather, road, light_angle, sky):
         "_modificatorRule": {"factory": {"asset": "RoadElements/Modificators"},
                              "_frequencies": [{"name": "Ramp", "frequency": 1}, {"name": "Speed Pad", "frequency": 2}]},
         "_obstacleRule": {"factory": {"asset": "RoadElements/Obstacles"}, "_probability": obstacles,
-                          "_frequencies": [{"name": "Barrel", "frequency": 2}, {"name": "Cone", "frequency": 1}]},
+                          "_frequencies": [{"name": "Barrel", "frequency": 2}, {"name": "Cone", "frequency": 1},
+                                           {"name": "MineAction", "frequency": 1}]},
         "_frequencies": [{"name": n, "frequency": f} for n, f in weights],
         "_pathBuilder": {"ref": "Level"},
         "_baseContainer": {"ref": "Level/Ground"},
         "_container": {"ref": "Level/Track"},
-        "_basePatchPrefab": {"asset": "RoadElements/Prefabs/Ground Tile"}}}
+        "_basePatchPrefab": {"asset": "RoadElements/Prefabs/" + GROUND_TILES[road]}}}
     level = {"name": "Level",
              "components": [{"type": "PathBuilder"}, generator, level_info(weather, road)] + race_components(),
              "children": [
@@ -204,7 +241,7 @@ def theme_scene(name, weights, obstacles, weather, road, light_angle, sky):
                  {"name": "Ground"},
                  spawn_points(GENERATED_START, 0.0),
                  game_menu()]}
-    return {"objects": [level] + world_objects(GENERATED_START, 0.0, light_angle, sky)}
+    return {"objects": [level] + world_objects(GENERATED_START, 0.0, light_angle, sky, weather, road)}
 
 
 # ---- campaign circuits ---------------------------------------------------------------------------------
@@ -256,7 +293,8 @@ def lay(tokens):
             name = "Road Start"
         markers = [add(position, rotate(yaw, m)) for m in piece_markers(name)]
         centre = [add(position, rotate(yaw, (end[0] * f * f, end[1] * f, end[2] * f))) for f in (0.25, 0.5, 0.75)]
-        placed.append({"name": name, "position": position, "yaw": yaw, "markers": markers, "centre": centre})
+        placed.append({"name": name, "position": position, "yaw": yaw, "turn": turn, "markers": markers,
+                       "centre": centre})
         position = add(position, rotate(yaw, end))
         yaw = yaw + turn
     return placed, position, yaw
@@ -279,6 +317,161 @@ def check_circuit(name, placed, end, yaw):
     for p in placed[-3:]:
         if p["name"] != "Road" or p["yaw"] % 360 != 0:
             raise SystemExit("%s: the grid needs three straight pieces before the line" % name)
+
+
+# ---- things on the lap: lessons, pads, caps and hazards ---------------------------------------------------
+
+FLAT = ("Road", "Road Left", "Road Right")
+HALF_WIDTH = WIDTH / 2
+# The grid runs back over the last pieces; nothing is placed there or on the start piece.
+GRID_PIECES = 4
+
+
+def on_piece(p, f, lateral, height=0.0):
+    """World position and heading at share f along a flat piece, `lateral` units right of its centre line."""
+    turn = p["turn"]
+    if turn:
+        radius = LENGTH / math.radians(abs(turn))
+        a = math.radians(abs(turn)) * f
+        local = (math.copysign(radius * (1 - math.cos(a)), turn), 0.0, radius * math.sin(a))
+    else:
+        local = (0.0, 0.0, LENGTH * f)
+    heading = p["yaw"] + turn * f
+    return add(add(p["position"], rotate(p["yaw"], local)), rotate(heading, (lateral, height, 0.0))), heading
+
+
+def put(template, name, p, f, lateral, turn_by=0.0, **node):
+    point, heading = on_piece(p, f, lateral)
+    return dict({"template": template, "name": name,
+                 "transform": {"position": vec(point), "rotation": [0, r((heading + turn_by) % 360), 0]}}, **node)
+
+
+def free_pieces(placed, taken, straight=False):
+    return [i for i in range(2, len(placed) - GRID_PIECES)
+            if placed[i]["name"] in FLAT and i not in taken and (not straight or placed[i]["turn"] == 0)]
+
+
+def spread(candidates, count, n):
+    """`count` of the candidate pieces, each the nearest to one of evenly spaced points round the lap."""
+    picks = []
+    for k in range(count):
+        left = [c for c in candidates if c not in picks]
+        if not left:
+            break
+        picks.append(min(left, key=lambda c: abs(c - (k + 0.5) * n / count)))
+    return picks
+
+
+# The tutorial lap's lessons, by piece: the booster lesson comes right after a row of pick-up pads.
+LESSONS = [(1, "InputTutorial"), (3, "NitroTutorial"), (7, "CrashTutorial"), (11, "RepairTutorial"),
+           (14, "BoosterActionTutorial")]
+LESSON_PICKUP_PIECE = 13
+CONTROLS = {"ref": "Level", "component": "ControlController"}
+
+
+def tutorials(placed):
+    lessons = []
+    for index, kind in LESSONS:
+        point, heading = on_piece(placed[index], 0.5, 0.0)
+        fields = {"_inputController": CONTROLS} if kind in ("InputTutorial", "BoosterActionTutorial") else {}
+        lessons.append({"name": kind, "transform": {"position": vec(point), "rotation": [0, r(heading % 360), 0]},
+                        "components": [{"type": "BoxCollider", "fields": {
+                                           "isTrigger": True, "center": [0, 2, 0], "size": [WIDTH, 4, 2]}},
+                                       {"type": kind, "fields": fields}]})
+    return {"name": "Tutorials", "children": lessons}
+
+
+PAD = "templates/Boosters/"
+
+
+def boosters(name, placed, taken):
+    """Rows of action pads, speed-up and repair pads and one lane of caps, spread round the lap."""
+    items = []
+    if name == "01-tutorial":
+        # Three abreast cover the road, so the lesson after them always finds a booster to fire.
+        items += [put(PAD + "BoosterAction", "BoosterAction", placed[LESSON_PICKUP_PIECE], 0.5, x) for x in (-4, 0, 4)]
+    n = len(placed)
+    picks = spread(free_pieces(placed, taken), 6, n)
+    roles = ["action", "speed", "caps", "action", "repair", "speed"]
+    for k, (i, role) in enumerate(zip(picks, roles)):
+        side = 3.0 if k % 2 == 0 else -3.0
+        p = placed[i]
+        if role == "action":
+            items += [put(PAD + "BoosterAction", "BoosterAction", p, 0.5, x) for x in (-3, 3)]
+        elif role == "speed":
+            items.append(put(PAD + "BoosterSpeedUp", "BoosterSpeedUp", p, 0.5, side))
+        elif role == "repair":
+            items.append(put(PAD + "BoosterRepair", "BoosterRepair", p, 0.5, side))
+        else:
+            items += [put(PAD + "CollectableCap", "CollectableCap", p, f, side) for f in (0.1, 0.3, 0.5, 0.7, 0.9)]
+        taken.add(i)
+    return {"name": "Boosters", "children": items}
+
+
+HAZARD = "templates/Hazards/"
+SNOW_TRACKS = {"12-frozen_lake", "13-pine_forest", "14-ice_cave", "15-snow_pass", "16-glacier"}
+# The rail oval, 120 x 60, lies across the far straight of the railway yard, well clear of the grid; its trains
+# start off the road.
+RAILWAY_AT = {"19-railway_yard": (91.0, 0.0, 170.0)}
+
+
+def railway_pieces(placed, at):
+    """The pieces the oval passes over or near, kept clear of pads and crates."""
+    near = []
+    for i, p in enumerate(placed):
+        for c in p["centre"]:
+            dx, dz = (c[0] - at[0]) / 60.0, (c[2] - at[2]) / 30.0
+            if abs(math.hypot(dx, dz) - 1) < 0.5:
+                near.append(i)
+                break
+    return near
+
+
+def factory_hazards(placed, taken):
+    """The factory's machines: the sweeping ones stand beside the road, the barrier and bumps across a straight
+    leave a way through."""
+    items = []
+    n = len(placed)
+    straights = spread(free_pieces(placed, taken, straight=True), 2, n)
+    for i, kind in zip(straights, ("Barrier", "SpeedBumps")):
+        items.append(put(HAZARD + kind, kind, placed[i], 0.5, 0.0))
+        taken.add(i)
+    beside = spread(free_pieces(placed, taken), 6, n)
+    layout = [
+        ("SawBlade", 0.5, HALF_WIDTH + 2.0, 0.0),
+        ("Saw", 0.1, -(HALF_WIDTH + 2.0), 0.0),             # the rail runs along the road edge
+        ("Piston", 0.5, -(HALF_WIDTH + 4.0), 90.0),         # the ram reaches only the outer lane
+        ("Propeller", 0.5, HALF_WIDTH + 3.0, -90.0),        # blows across the road towards itself
+        ("RocketLauncher", 0.5, HALF_WIDTH + 5.0, 0.0),
+        ("SawBlade", 0.5, -(HALF_WIDTH + 2.0), 0.0),
+    ]
+    for i, (kind, f, lateral, turn_by) in zip(beside, layout):
+        items.append(put(HAZARD + kind, kind, placed[i], f, lateral, turn_by))
+        taken.add(i)
+    return items
+
+
+def hazards(name, placed, taken):
+    """The track's machines, placed before the pads so these keep clear of them."""
+    items = []
+    if name in RAILWAY_AT:
+        at = RAILWAY_AT[name]
+        items.append({"template": HAZARD + "Railway", "name": "Railway", "transform": {"position": vec(at)}})
+        taken.update(railway_pieces(placed, at))
+    if name == "20-factory":
+        items += factory_hazards(placed, taken)
+    return items
+
+
+def breakables(name, placed, taken):
+    """Crates, or snowmen on the snow tracks, at the road's edge, where a car cutting a corner smashes them."""
+    items = []
+    kind = "Snowman" if name in SNOW_TRACKS else "Crate"
+    count = 5 if name in SNOW_TRACKS else 3
+    for k, i in enumerate(spread(free_pieces(placed, taken), count, len(placed))):
+        side = HALF_WIDTH - 1.5 if k % 2 == 0 else -(HALF_WIDTH - 1.5)
+        items.append(put(HAZARD + kind, kind, placed[i], 0.5, side))
+    return items
 
 
 def campaign_scene(name, half, weather, road):
@@ -309,11 +502,74 @@ def campaign_scene(name, half, weather, road):
                  {"name": "Track", "children": pieces},
                  {"name": "Path", "components": [{"type": "GraphPath", "fields": {"Priority": 0}}],
                   "children": waypoints},
-                 {"name": "Ground", "children": ground_tiles([p["position"] for p in placed])},
+                 {"name": "Ground", "children": ground_tiles([p["position"] for p in placed], GROUND_TILES[road])},
                  spawn_points(start, 0.0),
                  game_menu()]}
-    sky = {SUNNY: "#87B8E8FF", RAIN: "#8A96A0FF", SNOW: "#D8E4ECFF"}[weather]
-    return {"objects": [level] + world_objects(start, 0.0, -30, sky)}
+    taken = {i for i, _ in LESSONS} | {LESSON_PICKUP_PIECE} if name == "01-tutorial" else set()
+    if name == "01-tutorial":
+        level["children"].append(tutorials(placed))
+    machines = hazards(name, placed, taken)
+    level["children"].append(boosters(name, placed, taken))
+    level["children"].append({"name": "Hazards", "children": machines + breakables(name, placed, taken)})
+    return {"objects": [level] + world_objects(start, 0.0, CAMPAIGN_LIGHT, SKIES[weather], weather, road)}
+
+
+# ---- track pictures: the results' share card shows "Cups/<season>/<thumbnail>" ----------------------------
+
+THUMB = 128
+THUMB_GROUND = {"tarmac": (111, 168, 79), "gravel": (140, 150, 90), "sand": (216, 190, 134),
+                "snow": (210, 220, 228)}
+
+
+def png(rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", THUMB, THUMB, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def thumbnail(half, road):
+    """The lap seen from above, north up, on its ground colour, the start line in white."""
+    placed, _, _ = lay(half.replace(" ", "") * 2)
+    points = [on_piece(p, k / 8.0, 0.0)[0] for p in placed for k in range(8)]
+    xs, zs = [q[0] for q in points], [q[2] for q in points]
+    span = max(max(xs) - min(xs), max(zs) - min(zs)) + 2 * WIDTH
+    scale = (THUMB - 16) / span
+    cx, cz = (max(xs) + min(xs)) / 2, (max(zs) + min(zs)) / 2
+    rows = [[THUMB_GROUND[road]] * THUMB for _ in range(THUMB)]
+
+    def dot(x, z, radius, colour):
+        u, v = THUMB / 2 + (x - cx) * scale, THUMB / 2 - (z - cz) * scale
+        for j in range(int(v - radius), int(v + radius) + 1):
+            for i in range(int(u - radius), int(u + radius) + 1):
+                if 0 <= i < THUMB and 0 <= j < THUMB and (i - u) ** 2 + (j - v) ** 2 <= radius * radius:
+                    rows[j][i] = colour
+
+    radius = max(2.0, WIDTH / 2 * scale)
+    for q in points:
+        dot(q[0], q[2], radius + 1, (200, 60, 50))
+    for q in points:
+        dot(q[0], q[2], radius, (94, 96, 102))
+    for x in (-4, -2, 0, 2, 4):
+        dot(x, 0.0, 1.2, (255, 255, 255))
+    return png(rows)
+
+
+def write_picture(path, data):
+    full = os.path.join(ROOT, path)
+    if CHECK:
+        try:
+            with open(full, "rb") as f:
+                if f.read() == data:
+                    return
+        except OSError:
+            pass
+        STALE.append(full)
+        return
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as f:
+        f.write(data)
 
 
 def main():
@@ -328,6 +584,12 @@ def main():
         write(theme[0], theme_scene(*theme))
     for name in wanted:
         write(name, campaign_scene(name, *layouts[name]))
+    for compaing in db["compaings"]:
+        for cup in compaing["cups"]:
+            for track in cup["tracks"]:
+                half, _, road = layouts[track["scene_name"]]
+                write_picture(os.path.join("Cups", cup["name"], track["thumbnail_image"] + ".png"),
+                              thumbnail(half, road))
 
 
 if __name__ == "__main__":

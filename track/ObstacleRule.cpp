@@ -5,6 +5,7 @@
 
 #include "engine/content/ComponentRegistration.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "track/RoadElement.h"
@@ -35,6 +36,10 @@ std::optional<std::string> ObstacleRule::getNext(TrackRandom& random) const {
 }
 
 void ObstacleRule::createObstacles(Rule& rule) {
+    if (!factory) {
+        engine::Log::Error("ObstacleRule: no obstacle factory; the track has no obstacles.");
+        return;
+    }
     generateClip();
     for (auto it = rule.trackList.rbegin(); it != rule.trackList.rend(); ++it) {
         RoadElement* piece = it->get();
@@ -54,7 +59,12 @@ void ObstacleRule::createObstacles(Rule& rule) {
         t->SetLocalPosition(local);
         t->SetLocalRotation(engine::Quaternion::identity);
         t->SetLocalScale(engine::Vector3::one);
-        if (secureMine) secureMine(obstacle);
+        if (obstacle->GetComponentByTypeName(kMineType) != nullptr) {
+            if (secureMine)
+                secureMine(obstacle);
+            else
+                engine::Log::Warning("ObstacleRule: the mine '" + *name + "' is placed unarmed; nothing arms mines.");
+        }
         obstacleList.emplace_back(obstacle);
     }
 }

@@ -28,9 +28,12 @@ struct ObstacleRule {
     std::vector<ObstacleFrequency> _frequencies;
     std::vector<std::string> _items;
 
-    /// Arms a mine among the placed obstacles. The race's mine booster sets it (the track library cannot
-    /// reach the race); unset, mines are placed unarmed.
-    static inline std::function<void(engine::GameObject*)> secureMine;
+    /// Type name of the race's mine booster component.
+    static constexpr const char* kMineType = "MineAction";
+    /// Arms a placed obstacle that carries a mine (a `kMineType` component), as the mine's own `secure` does;
+    /// only such obstacles are passed. The race's booster library sets it, since the track library cannot
+    /// reach the race; unset, mines are placed unarmed with a warning.
+    static inline std::function<void(engine::GameObject* mine)> secureMine;
 
     void reset();
     /// Fills the bag from the frequencies; an empty bag throws "Clip list length is 0.".

@@ -1,5 +1,8 @@
 #include "track/RoadElement.h"
 
+#include <stdexcept>
+
+#include "data/Level.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,9 +49,23 @@ void RoadElement::setSideActive(const std::string& name, bool active) const {
     if (engine::GameObject* side = requireChild("RoadSideConstructor/" + name)) side->SetActive(active);
 }
 
+std::optional<std::string> RoadElement::SceneFloraDecoration() {
+    Level* level = nullptr;
+    try {
+        level = Level::instance();
+    } catch (const std::runtime_error&) {
+        return std::nullopt;  // a piece outside a race scene (a tool, a test)
+    }
+    const Environment* environment = level->environment.get();
+    if (environment == nullptr) return std::nullopt;
+    return environment->floraDecoration;
+}
+
 void RoadElement::dressFlora() {
     if (!floraDecorationSource) return;
-    const std::string decoration = floraDecorationSource();
+    const std::optional<std::string> set = floraDecorationSource();
+    if (!set) return;
+    const std::string& decoration = *set;
     engine::GameObject* flora = optionalChild("Flora");
     if (flora == nullptr) return;
     const auto children = flora->transform()->childrenSnapshot();

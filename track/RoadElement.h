@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/content/ContentFields.h"
@@ -20,9 +21,11 @@ public:
 
     Type type = Type::Straight;
 
-    /// The scene's flora decoration set. Stands in for the race level's environment until the data layer
-    /// provides it; unset means no environment, and the flora stays as authored.
-    static inline std::function<std::string()> floraDecorationSource;
+    /// The scene's flora decoration set: its controller's environment's (through `Level::instance`); none
+    /// without a controller or an environment, and the flora then stays as authored.
+    static std::optional<std::string> SceneFloraDecoration();
+    /// Where the dressing reads the decoration set; tests point it elsewhere.
+    static inline std::function<std::optional<std::string>()> floraDecorationSource = SceneFloraDecoration;
 
     void Start() override;
 

@@ -84,6 +84,11 @@ std::vector<std::string> TrackGenerator::GenerateClip(int count) {
 }
 
 void TrackGenerator::CreateModificators() {
+    // A factory whose content failed to load is already reported; the track goes on without modificators.
+    if (!_modificatorRule.factory) {
+        engine::Log::Error("TrackGenerator: no modificator factory; the track has no ramps or pads.");
+        return;
+    }
     _modificatorRule.generateClip(_trackLength);
     for (auto it = _rule.trackList.rbegin(); it != _rule.trackList.rend(); ++it) {
         RoadElement* piece = it->get();

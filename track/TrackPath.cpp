@@ -37,7 +37,8 @@ float TrackPath::DistanceToEnd(int waypointNum, int endOffset) const {
     const int count = static_cast<int>(waypoints.size());
     float sum = 0.0f;
     for (int k = waypointNum; k + 1 < count - endOffset; ++k) sum += distance(k, k + 1);
-    if (IsCircle()) sum += distance(0, count - 1 - endOffset);
+    // A graph without waypoints (content that failed to build) has no length rather than an out-of-range read.
+    if (IsCircle() && count - 1 - endOffset >= 0) sum += distance(0, count - 1 - endOffset);
     return sum;
 }
 

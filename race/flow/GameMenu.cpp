@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "race/screens/TutorialToast.h"
 
 namespace velmora {
 
@@ -40,7 +41,22 @@ void GameMenu::Start() {
         _paparazzo->SetActive(false);
     }
     // The native-ad view is never made: no native ad is ever available.
+    if (auto* toast = _tutorialToast ? _tutorialToast->GetComponent<TutorialToast>() : nullptr) {
+        toast->onShow.Add(this, &GameMenu::onTutorialShow);
+        toast->onHide.Add(this, &GameMenu::onTutorialHide);
+    }
 }
+
+void GameMenu::OnDestroy() {
+    if (auto* toast = _tutorialToast ? _tutorialToast->GetComponent<TutorialToast>() : nullptr) {
+        toast->onShow.Remove(this, &GameMenu::onTutorialShow);
+        toast->onHide.Remove(this, &GameMenu::onTutorialHide);
+    }
+}
+
+void GameMenu::onTutorialShow() { SetActive(_pausePanel, false); }
+
+void GameMenu::onTutorialHide() { SetActive(_pausePanel, true); }
 
 ENGINE_REGISTER_COMPONENT(GameMenu) {
     type.field("paparazzoPrefab", &GameMenu::paparazzoPrefab).field("_adViewPrefab", &GameMenu::_adViewPrefab);

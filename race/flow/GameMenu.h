@@ -32,6 +32,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    // The pause panel steps aside while a tutorial toast shows.
+    void onTutorialShow();
+    void onTutorialHide();
 };
 
 }  // namespace velmora

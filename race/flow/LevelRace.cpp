@@ -103,6 +103,7 @@ void LevelRace::GenerateTrack() {
         ShareData::Seed = seed;  // a restart of this race builds the same track
     }
     engine::Random::InitState(static_cast<uint32_t>(seed));
+    engine::Log::Info("LevelRace: generating the track from seed " + std::to_string(seed) + ".");
     if (TrackGenerator* generator = FindFirst<TrackGenerator>())
         generator->Generate(seed);
     else

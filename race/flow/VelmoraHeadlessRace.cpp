@@ -25,6 +25,7 @@
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraTestCircuit.h"
 #include "race/vehicles/Car.h"
+#include "race/vehicles/DestructibleVehicle.h"
 
 namespace velmora {
 
@@ -104,46 +105,66 @@ std::string CarName(const Racer& racer) {
 }
 }  // namespace
 
-bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options, Result& result) {
-    // A race run after another in one process drives differently off the cached content the first one left;
-    // each race starts from the files.
-    engine::Resources::UnloadAll();
-    result.track = options.track;
-    result.seed = options.seed >= 0 ? options.seed : engine::Random::Range(1, INT_MAX);
-    engine::Random::InitState(static_cast<uint32_t>(result.seed));
-
+bool VelmoraHeadlessRace::PreparePlayer(std::string& error) {
     // The save merges the player's progress and garage into the campaign and the catalogue.
     GameSaver::LoadOrCreateGame();
     CarManager& cars = CarManager::Instance();
     if (!cars.isLoaded()) cars.LoadCarsBase();
-    std::shared_ptr<Cup> season;
-    int trackIndex = 0;
-    std::shared_ptr<Track> track = CompaingControl::Instance().GetTrackByName(options.track, season, trackIndex);
-    if (!track) {
-        result.error = "No campaign track '" + options.track + "'.";
-        return false;
-    }
-    if (options.laps > 0) track->lapsCount = options.laps;
-    result.laps = track->lapsCount;
-
-    // The hand-over as the track list writes it.
     if (cars.allCarsSlots.empty() || !cars.allCarsSlots.front()) {
-        result.error = "The car catalogue is empty.";
+        error = "The car catalogue is empty.";
         return false;
     }
     const std::string playerCar = cars.allCarsSlots.front()->name;
     if (!cars.FindPlayerCarSlotByCarName(playerCar)) cars.AddPlayerCar(CarSlot::Clone(*cars.allCarsSlots.front()));
-    ShareData::gameMode = GameMode::Career;
-    ShareData::loadedTrack = track;
-    ShareData::curSeason = season;
-    ShareData::aiCheatFactor = season ? season->aiCheatFactor : engine::Vector3{};
-    ShareData::roadTintColor = season ? season->RoadTintColor : engine::Color::clear;
-    ShareData::IsGeneratedTrack = false;
-    ShareData::Seed = -1;
     ShareData::curPlayerCar = playerCar;
+    return true;
+}
+
+bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options, Result& result) {
+    // One seed, one race, whatever raced before in this process: the reassembly stagger and the code-built
+    // circuit's car templates are process-wide.
+    DestructibleVehicle::_delayShift = 0.0f;
+    LevelBase::carTemplates = nullptr;
+    result.seed = options.seed >= 0 ? options.seed : engine::Random::Range(1, INT_MAX);
+    engine::Random::InitState(static_cast<uint32_t>(result.seed));
+
+    std::shared_ptr<Track> track;
+    if (options.handOverReady) {
+        track = ShareData::loadedTrack;
+        if (!track) {
+            result.error = "The hand-over holds no track.";
+            return false;
+        }
+        result.track = track->name;
+    } else {
+        result.track = options.track;
+        if (!PreparePlayer(result.error)) return false;
+        std::shared_ptr<Cup> season;
+        int trackIndex = 0;
+        track = CompaingControl::Instance().GetTrackByName(options.track, season, trackIndex);
+        if (!track) {
+            result.error = "No campaign track '" + options.track + "'.";
+            return false;
+        }
+        // The hand-over as the track list writes it.
+        ShareData::gameMode = GameMode::Career;
+        ShareData::loadedTrack = track;
+        ShareData::curSeason = season;
+        ShareData::aiCheatFactor = season ? season->aiCheatFactor : engine::Vector3{};
+        ShareData::roadTintColor = season ? season->RoadTintColor : engine::Color::clear;
+        ShareData::IsGeneratedTrack = false;
+        ShareData::Seed = -1;
+    }
+    if (options.laps > 0) track->lapsCount = options.laps;
+    result.laps = track->lapsCount;
 
     std::string scene = track->scene_name;
     if (!SceneHasRaceLevel(scene)) {
+        if (ShareData::IsGeneratedTrack) {
+            // The code-built circuit has no generator; racing there would not be the asked-for theme.
+            result.error = "The theme scene '" + scene + "' is missing or has no race level.";
+            return false;
+        }
         // The authored scene is missing or does not carry the race level yet.
         scene = VelmoraTestCircuit::kSceneName;
         VelmoraTestCircuit::Register(scene);
@@ -176,6 +197,8 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
         if (level == nullptr) {
             level = FindLevel();
             if (level == nullptr || !level->raceManager) break;
+            // The set-up has drawn the generated track's seed by now.
+            if (ShareData::IsGeneratedTrack) result.trackSeed = ShareData::Seed;
             if (options.autopilot && level->playerCar) {
                 if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
             }
@@ -221,6 +244,7 @@ std::string VelmoraHeadlessRace::ToJson(const Result& result) {
     nlohmann::ordered_json j;
     j["track"] = result.track;
     j["seed"] = result.seed;
+    if (result.trackSeed >= 0) j["track_seed"] = result.trackSeed;
     j["laps"] = result.laps;
     j["simulated_seconds"] = result.simulatedSeconds;
     j["wall_seconds"] = result.wallSeconds;

@@ -14,8 +14,10 @@ namespace velmora {
 class VelmoraHeadlessRace {
 public:
     struct Options {
-        /// A campaign track's scene key, such as "03-sunny_coast".
+        /// A campaign track's scene key, such as "03-sunny_coast". Ignored when the hand-over is ready.
         std::string track;
+        /// The hand-over is already written (a quick race set up by its page): race what it holds.
+        bool handOverReady = false;
         /// Laps of the race; the track's own count when 0 or less.
         int laps = 0;
         /// Seed of the global random generator; drawn when negative.
@@ -40,6 +42,8 @@ public:
         /// The scene the race ran in.
         std::string scene;
         long long seed = 0;
+        /// The generated track's seed after the set-up; -1 on an authored track.
+        long long trackSeed = -1;
         int laps = 0;
         double simulatedSeconds = 0.0;
         double wallSeconds = 0.0;
@@ -58,13 +62,16 @@ public:
         long long frames = 0;
     };
 
+    /// Loads the save and the catalogue and makes sure the player owns a car, which becomes the hand-over's
+    /// player car (the first of the catalogue). False with `error` set when the catalogue is empty.
+    static bool PreparePlayer(std::string& error);
     /// Hands the track over as the track list would and switches `engine` to its race scene (with the screen
     /// fader the race screens need). Fills result's track, seed, laps and builtInCode; false with result.error set
     /// when the track cannot be raced. The window and the headless run both start here.
     static bool Launch(engine::Engine& engine, const Options& options, Result& result);
     /// Runs the race in `engine` (which has its modules already).
     static Result Run(engine::Engine& engine, const Options& options, StepCosts* costs = nullptr);
-    /// One JSON object: track, seed, laps, simulated and wall seconds, frames and the standings.
+    /// One JSON object: track, seed (and the track's seed on a generated track), laps, simulated and wall seconds, frames and the standings.
     static std::string ToJson(const Result& result);
 };
 

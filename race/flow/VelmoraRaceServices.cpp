@@ -12,6 +12,8 @@
 #include "framework/locale/LocaleManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/ai/AICheatController.h"
+#include "race/screens/NotificationToast.h"
+#include "race/screens/RaceScreensHost.h"
 #include "services/analytics/AnalyticsDecorator.h"
 #include "services/gameservices/SocialDecorator.h"
 
@@ -165,6 +167,18 @@ void VelmoraRaceServices::stopSound(const std::string& id) {
     } catch (const std::exception& e) {
         engine::Log::Warning(e.what());
     }
+}
+
+void VelmoraRaceServices::showToast(const std::string& text, ToastType type) {
+    RaceScreensHost* host = RaceScreensHost::current();
+    NotificationToast* toast = host != nullptr ? host->notificationToast() : nullptr;
+    if (toast == nullptr) return;
+    toast->show(text, type == ToastType::Alert ? NotificationToast::Type::Alert : NotificationToast::Type::Normal);
+}
+
+void VelmoraRaceServices::hideToast() {
+    RaceScreensHost* host = RaceScreensHost::current();
+    if (NotificationToast* toast = host != nullptr ? host->notificationToast() : nullptr) toast->hide();
 }
 
 void VelmoraRaceServices::addCatchUpController(engine::GameObject* level) {

@@ -40,6 +40,9 @@ public:
     bool isSoundPlaying(const std::string& id) override;
     void playSound(const std::string& id) override;
     void stopSound(const std::string& id) override;
+    /// The race menu's toast ("Panel/NotificationToast"); nothing outside a race scene.
+    void showToast(const std::string& text, ToastType type) override;
+    void hideToast() override;
     void addCatchUpController(engine::GameObject* level) override;
 
 private:

@@ -71,6 +71,14 @@ TEST_F(TrackPathTest, PositionsAndOutOfRangeIndices) {
     EXPECT_THROW(path.WaypointPosition(-1), std::out_of_range);
     EXPECT_THROW(path.DistanceToEnd(-1), std::out_of_range);
     EXPECT_THROW(path.DistanceToStart(7), std::out_of_range);
+
+    // A lap that never got its waypoints (content that failed to build) measures 0, closed or open.
+    for (bool generated : {false, true}) {
+        velmora::TrackHandOver::IsGeneratedTrack = generated;
+        velmora::TrackPath empty{velmora::WaypointList{}};
+        EXPECT_FLOAT_EQ(empty.GetLenghtPath(), 0.0f);
+        EXPECT_FLOAT_EQ(empty.GetQuickRaceLenghtPath(), 0.0f);
+    }
 }
 
 TEST_F(TrackPathTest, ReverseAndTheStickyQuickRaceLength) {

@@ -29,6 +29,7 @@
 #include "engine/ui/UiContent.h"
 #include "framework/overlay/ScreenOverlay.h"
 #include "framework/FrameworkContent.h"
+#include "race/RaceContent.h"
 #include "race/ai/AIContent.h"
 #include "race/flow/VelmoraContent.h"
 #include "race/screens/RaceScreensContent.h"
@@ -80,20 +81,8 @@ std::string FirstError(const LogCapture& log) {
 class RaceSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RenderContent::Register();
-        engine::AudioContent::Register();
-        engine::PhysicsContent::Register();
-        velmora::RegisterDataComponents();
-        velmora::RegisterTrackComponents();
         // The scenes carry the race level and its screens too.
-        engine::UiContent::Register();
-        velmora::FrameworkContent::Register();
-        velmora::ServicesContent::Register();
-        velmora::VehicleContent::Register();
-        velmora::AIContent::Register();
-        velmora::VelmoraContent::Register();
-        velmora::RaceScreensContent::Register();
-        engine::SceneLoader::Install();
+        velmora::RaceContent::Register();
         engine::Resources::UnloadAll();
     }
     void TearDown() override { engine::Resources::UnloadAll(); }
@@ -146,7 +135,9 @@ protected:
             EXPECT_LT(behind, 60.0f);
             engine::RaycastHit hit;
             ASSERT_TRUE(Ground(slot->position(), hit));
-            EXPECT_NEAR(hit.point.y, slot->position().y - 0.5f, 0.05f);
+            // Just above the road: a car dropped from higher lands hard enough to shed cubes.
+            EXPECT_GE(slot->position().y - hit.point.y, 0.0f);
+            EXPECT_LE(slot->position().y - hit.point.y, 0.55f);
         }
     }
 

@@ -1,5 +1,10 @@
+#include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "SetupFixture.h"
 #include "engine/core/Log.h"
@@ -64,7 +69,7 @@ TEST_F(HeadlessRaceTest, AutopilotRaceOfSixFinishesAndRepeats) {
 }
 
 // The authored scenes carry their own race level: six cars race a lap on them with nothing logged as an error.
-class AuthoredSceneRaceTest : public setupfx::SetupFixture, public ::testing::WithParamInterface<const char*> {};
+class AuthoredSceneRaceTest : public setupfx::SetupFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(AuthoredSceneRaceTest, AutopilotLapOfSixFinishes) {
     engine::LogCapture log;
@@ -83,7 +88,27 @@ TEST_P(AuthoredSceneRaceTest, AutopilotLapOfSixFinishes) {
     for (const auto& s : result.standings) EXPECT_TRUE(s.finished) << s.name << " in " << s.car;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, AuthoredSceneRaceTest, ::testing::Values("19-railway_yard"));
+/// Every campaign track's scene key, in campaign order.
+std::vector<std::string> CampaignTracks() {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/content/DB.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto db = nlohmann::json::parse(text.str());
+    std::vector<std::string> names;
+    for (const auto& compaing : db["compaings"])
+        for (const auto& cup : compaing["cups"])
+            for (const auto& track : cup["tracks"]) names.push_back(track["scene_name"].get<std::string>());
+    return names;
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, AuthoredSceneRaceTest, ::testing::ValuesIn(CampaignTracks()), TestName);
 
 TEST_F(HeadlessRaceTest, UnknownTrackIsAnError) {
     engine::Engine world;

@@ -32,8 +32,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileWriteQueue.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/RenderContent.h"
 #include "framework/assets/ResourceLoader.h"
+#include "race/RaceContent.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraTestCircuit.h"
 #include "track/TrackHandOver.h"
@@ -44,20 +47,8 @@ class SetupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::AudioSystem::UseNullBackend();
-        engine::RenderContent::Register();  // the road tint loads a material
         // The authored race scenes name components of every layer.
-        engine::UiContent::Register();
-        engine::AudioContent::Register();
-        engine::PhysicsContent::Register();
-        velmora::FrameworkContent::Register();
-        velmora::ServicesContent::Register();
-        velmora::RegisterDataComponents();
-        velmora::RegisterTrackComponents();
-        velmora::VehicleContent::Register();
-        velmora::AIContent::Register();
-        velmora::VelmoraContent::Register();
-        velmora::RaceScreensContent::Register();
-        engine::SceneLoader::Install();
+        velmora::RaceContent::Register();
         ResetWorld();
     }
     /// A scratch data folder without a save, and fresh settings, catalogue, campaign and hand-over.
@@ -66,7 +57,12 @@ protected:
         // without a save; ctest runs tests as parallel processes, so the folder is per process.
         dataDir = std::filesystem::temp_directory_path() / ("velmora_race_setup_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir);
-        std::filesystem::remove(dataDir / "data");
+        // The settings a race flushes into the preferences store would come back at the next controller's
+        // start and overwrite what this test sets up: each test gets a new store as well as no save.
+        engine::FileWriteQueue::Global().Flush();
+        engine::Preferences::Close();
+        for (const char* f : {"data", "data.tmp", "data.bad", "prefs.db", "prefs.db-journal", "prefs.db.bad"})
+            std::filesystem::remove(dataDir / f);
         engine::Application::SetPersistentDataPath(dataDir.string());
         velmora::ShareData::ResetForTests();
         velmora::SettingManager::ResetForTests();

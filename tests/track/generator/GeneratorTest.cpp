@@ -20,6 +20,11 @@ using engine::LogLevel;
 
 namespace {
 
+/// Stands in for the race's mine booster, which the track library knows only by its type name.
+class MineAction : public engine::Component {
+    ENGINE_COMPONENT(MineAction)
+};
+
 const std::vector<std::string> kStartRun = {"Road Blind Start Blank", "Road Blank", "Road Blank",
                                             "Road Blank",             "Road Blank", "Road Start"};
 const std::vector<std::string> kEndRun = {"Road", "Road Start", "Road Blank", "Road Blank", "Road Blank",
@@ -138,22 +143,26 @@ TEST(GeneratorTest, ObstacleProbabilityZeroPlacesNoneAndOnePlacesOneOnEverySuita
     EXPECT_EQ(s.obstacles.size(), suitable);
 }
 
-TEST(GeneratorTest, ObstaclesWithABodyFloatNearTheirMarkerAndEveryObstacleIsOfferedForArming) {
+TEST(GeneratorTest, ObstaclesWithABodyFloatNearTheirMarkerAndOnlyMinesAreArmed) {
     engine::Engine engine;
     fixtures::Level level = fixtures::MakeLevel(1.0f);
     auto mine = engine::GameObject::CreateDetached("Mine");
     mine->AddComponent<engine::Rigidbody>();
+    mine->AddComponent<MineAction>();
+    auto barrel = engine::GameObject::CreateDetached("Barrel");
+    barrel->AddComponent<engine::Rigidbody>();
     auto& rule = level.generator->_obstacleRule;
-    rule.factory->_presets = {mine};
-    rule._frequencies = {{"Mine", 1}};
+    rule.factory->_presets = {mine, barrel};
+    rule._frequencies = {{"Mine", 1}, {"Barrel", 1}};
     std::vector<engine::GameObject*> armed;
     velmora::ObstacleRule::secureMine = [&](engine::GameObject* o) { armed.push_back(o); };
     level.generator->Generate(11);
     velmora::ObstacleRule::secureMine = nullptr;
 
     ASSERT_FALSE(rule.obstacleList.empty());
-    EXPECT_EQ(armed.size(), rule.obstacleList.size());
+    size_t mines = 0;
     for (const auto& ref : rule.obstacleList) {
+        mines += ref->name() == "Mine";
         engine::Transform* t = ref->transform();
         // Within 6.5 of one of the piece's markers (at local z 5 or 15), lifted by at least 1.
         const engine::Vector3 p = t->localPosition();
@@ -163,6 +172,16 @@ TEST(GeneratorTest, ObstaclesWithABodyFloatNearTheirMarkerAndEveryObstacleIsOffe
         EXPECT_LE(p.y, 7.5f);
         EXPECT_EQ(t->localScale(), engine::Vector3::one);
     }
+    ASSERT_GT(mines, 0u);
+    ASSERT_LT(mines, rule.obstacleList.size());
+    EXPECT_EQ(armed.size(), mines);
+    for (engine::GameObject* o : armed) EXPECT_EQ(o->name(), "Mine");
+
+    // With nothing to arm them the mines still lie on the track, and the log says so.
+    engine::LogCapture log;
+    level.generator->Generate(11);
+    EXPECT_TRUE(log.contains("ObstacleRule: the mine 'Mine' is placed unarmed; nothing arms mines.",
+                             engine::LogLevel::Warning));
 }
 
 TEST(GeneratorTest, GroundTilesSurroundEachPieceCellOncePerPass) {

@@ -176,12 +176,20 @@ TEST(RoadPieceTest, FloraIsDressedForTheSceneDecorationSet) {
     engine::Resources::SetRoot(std::string(VELMORA_FIXTURES) + "/track/generator/content");
     struct Reset {
         ~Reset() {
-            velmora::RoadElement::floraDecorationSource = nullptr;
+            velmora::RoadElement::floraDecorationSource = velmora::RoadElement::SceneFloraDecoration;
             engine::Resources::ResetRoot();
         }
     } reset;
+    // Outside a race scene there is no controller and no environment: the flora stays as authored.
+    EXPECT_FALSE(velmora::RoadElement::SceneFloraDecoration().has_value());
+    GameObject* authored = MakePiece();
+    authored->AddComponent<velmora::RoadElement>();
+    engine.flushStarts();
+    EXPECT_TRUE(authored->transform()->Find("Flora")->gameObject()->activeSelf());
+    EXPECT_TRUE(authored->transform()->Find("Flora/Tree/Shadow")->gameObject()->activeSelf());
+
     std::string decoration = "Winter";
-    velmora::RoadElement::floraDecorationSource = [&] { return decoration; };
+    velmora::RoadElement::floraDecorationSource = [&] { return std::optional<std::string>(decoration); };
 
     GameObject* winter = MakePiece();
     winter->transform()->SetPosition({100, 0, 0});

@@ -1,0 +1,122 @@
+// Frames per second of a live race in a 1280 × 720 window (under Xvfb: Mesa's software renderer): the authored
+// scene of "03-sunny_coast" with six cars, the HUD and shadows, every car driven by its AI, each frame one
+// simulated 1/60 s. Prints; asserts nothing. The aim is 60.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Application.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderContent.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/gl/UiGlRenderer.h"
+#include "race/RaceContent.h"
+#include "race/vehicles/Car.h"
+#include "race/ai/AI.h"
+#include "race/flow/LevelRace.h"
+#include "race/flow/VelmoraHeadlessRace.h"
+#include "race/input/ControlController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+velmora::LevelRace* findLevel() {
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (auto* level = root->GetComponentInChildren<velmora::LevelRace>()) return level;
+    return nullptr;
+}
+
+/// Runs `frames` frames of 1/60 s; the player's car is kept on its AI once the race is on. Wall seconds.
+double runFrames(engine::Engine& engine, velmora::LevelRace* level, int frames) {
+    const auto start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        engine.Tick(1.0f / 60);
+        if (level != nullptr && level->raceManager && level->raceManager->isRacing && level->controlController)
+            level->controlController->SetMoveControlEnabled(false);
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void report(const char* what, const engine::RenderModule& module, int frames, double seconds) {
+    const auto& s = module.stats();
+    std::printf("%-34s %7.1f fps  %6.2f ms/frame  %4d draw calls  %7d triangles  %4d shadow casters\n", what,
+                frames / seconds, seconds * 1000 / frames, s.drawCalls, s.triangles, s.shadowCasters);
+}
+
+}  // namespace
+
+int main() {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    engine::AudioSystem::UseNullBackend();
+    const auto data = std::filesystem::temp_directory_path() / "velmora_bench_render_race";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::Application::SetPersistentDataPath(data.string());
+    velmora::RaceContent::Register();
+
+    std::string error;
+    engine::WindowOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.resizable = false;
+    auto window = engine::Window::Create(o, &error);
+    if (!window) {
+        std::printf("no window, the race is not rendered: %s\n", error.c_str());
+        return 0;
+    }
+    int status = 0;
+    {
+        engine::Engine engine;
+        engine::GlRenderBackend backend([&] { window->SwapBuffers(); });
+        engine::RenderModule module(backend);
+        engine::ScriptedInput input;
+        engine::UiModule ui(std::make_unique<engine::UiGlRenderer>());
+        engine.AddModule(window.get());
+        engine.AddModule(&input);
+        engine.AddModule(&module);
+        engine.AddModule(&ui);
+
+        velmora::VelmoraHeadlessRace::Options race;
+        race.track = "03-sunny_coast";
+        race.seed = 7;
+        velmora::VelmoraHeadlessRace::Result launched;
+        if (!velmora::VelmoraHeadlessRace::Launch(engine, race, launched) || launched.builtInCode) {
+            std::printf("the race could not start: %s\n", launched.error.c_str());
+            status = 1;
+        } else {
+            engine.Tick(1.0f / 60);
+            velmora::LevelRace* level = findLevel();
+            if (level != nullptr && level->playerCar)
+                if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
+            const int frames = 600;
+            report("countdown (grid, lights, HUD)", module, 150, runFrames(engine, level, 150));
+            runFrames(engine, level, 150);  // the field pulls away from the grid
+            report("race, 1280 x 720, shadows", module, frames, runFrames(engine, level, frames));
+            engine::QualitySettings::SetQualityLevel(0);
+            runFrames(engine, level, 10);
+            report("race, shadows off", module, frames, runFrames(engine, level, frames));
+            engine::QualitySettings::SetQualityLevel(1);
+        }
+        engine.SendApplicationQuit();
+        engine.RemoveModule(&ui);
+        engine.RemoveModule(&module);
+        engine.RemoveModule(&input);
+        engine.RemoveModule(window.get());
+    }
+    std::filesystem::remove_all(data);
+    return status;
+}
