@@ -1,0 +1,32 @@
+#include "menus/BankItemRenderer.h"
+
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "framework/utils/NumberFormatter.h"
+#include "menus/BankPanel.h"
+
+namespace velmora {
+
+namespace {
+void setChildText(const engine::Component& owner, const char* name, const std::string& value) {
+    if (engine::Transform* t = owner.transform()->Find(name))
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(value);
+}
+}  // namespace
+
+BankItemRenderer::BankItemRenderer() { RegisterMethod<BankItemRenderer>("click", &BankItemRenderer::click); }
+
+void BankItemRenderer::Start() {
+    setChildText(*this, "AmountLabel", cobrill::NumberFormatter::format(static_cast<std::int64_t>(amount)));
+}
+
+void BankItemRenderer::setPriceText(const std::string& text) { setChildText(*this, "Label", text); }
+
+void BankItemRenderer::click() {
+    if (auto* bank = GetComponentInParent<BankPanel>(true)) bank->itemClick(this);
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+#include "menus/ChargeButton.h"
+
+#include <cstdint>
+
+#include "data/SettingManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/utils/NumberFormatter.h"
+
+namespace velmora {
+
+bool ChargeButton::isAffordable() const { return SettingManager::data().beads() >= _price; }
+
+void ChargeButton::setPrice(int value) {
+    _price = value;
+    if (engine::Transform* t = transform()->Find("Price"))
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(cobrill::NumberFormatter::format(static_cast<std::int64_t>(value)));
+    if (auto* image = GetComponent<engine::Image>()) {
+        const bool green = isAffordable();
+        image->SetSprite(green ? greenButtonSprite : redButtonSprite);
+        image->SetColor(green ? greenButtonColor : redButtonColor);
+    }
+}
+
+}  // namespace velmora

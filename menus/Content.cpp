@@ -1,0 +1,3 @@
+#include "menus/Content.h"
+
+namespace velmora {}  // namespace velmora

@@ -1,0 +1,39 @@
+#include "menus/DailyBonusBabbleMenu.h"
+
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "framework/utils/NumberFormatter.h"
+
+namespace velmora {
+
+void DailyBonusBabbleMenu::Start() { transform()->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f)); }
+
+void DailyBonusBabbleMenu::open(float delay, int amount) {
+    open(delay, cobrill::NumberFormatter::format(static_cast<std::int64_t>(amount)));
+}
+
+void DailyBonusBabbleMenu::open(float delay, const std::string& message) {
+    _delay = delay;
+    if (engine::Transform* t = transform()->Find("Content/Text"))
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(message);
+    transform()->SetLocalScale(engine::Vector3(0.0f, _desireScale, _desireScale));
+    gameObject()->SetActive(true);
+}
+
+void DailyBonusBabbleMenu::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (_delay > 0.0f) {
+        _delay -= dt;
+        return;
+    }
+    engine::Vector3 scale = transform()->localScale();
+    _px = _px * _elasticity + (_desireScale - scale.x) * _strength;
+    scale.x += _px;
+    transform()->SetLocalScale(scale);
+}
+
+}  // namespace velmora

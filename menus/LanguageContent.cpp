@@ -1,0 +1,35 @@
+#include "menus/LanguageContent.h"
+
+#include "data/Level.h"
+#include "data/SettingManager.h"
+#include "data/SoundPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Toggle.h"
+
+namespace velmora {
+
+LanguageContent::LanguageContent() {
+    RegisterMethod<LanguageContent>("localeButtonClick", &LanguageContent::localeButtonClick);
+}
+
+void LanguageContent::Start() {
+    const auto language = SettingManager::instance().getLanguageLocale();
+    engine::Transform* t = transform()->Find(std::string(engine::Application::LanguageName(language)) + "Toggle");
+    if (auto* toggle = t != nullptr ? t->GetComponent<engine::Toggle>() : nullptr) toggle->SetIsOn(true);
+}
+
+void LanguageContent::localeButtonClick(const std::string& locale) {
+    engine::Log::Info("localeButtonClick " + locale);
+    if (!SettingManager::instance().isKnownLocale(locale)) {
+        engine::Log::Warning("Unknown locale '" + locale + "' ignored.");
+        return;
+    }
+    SettingManager::data().locale = locale;
+    Level::instance()->applySettings();
+    SoundPlayer* sound = SoundPlayer::instance();
+    if (!sound->isPlaying("ButtonClick")) sound->play("ButtonClick");
+}
+
+}  // namespace velmora

@@ -1,0 +1,15 @@
+#include "menus/LoginContent.h"
+
+#include "data/SoundPlayer.h"
+#include "engine/core/Log.h"
+
+namespace velmora {
+
+LoginContent::LoginContent() { RegisterMethod<LoginContent>("loginButtonClick", &LoginContent::loginButtonClick); }
+
+void LoginContent::loginButtonClick() {
+    SoundPlayer::instance()->play("ButtonClick");
+    engine::Log::Info("loginButtonClick()");
+}
+
+}  // namespace velmora

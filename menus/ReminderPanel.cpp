@@ -1,0 +1,36 @@
+#include "menus/ReminderPanel.h"
+
+#include "data/SoundPlayer.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "framework/locale/LocaleManager.h"
+
+namespace velmora {
+
+ReminderPanel::ReminderPanel() {
+    RegisterMethod<ReminderPanel>("yesButtonClick", &ReminderPanel::yesButtonClick);
+    RegisterMethod<ReminderPanel>("noButtonClick", &ReminderPanel::noButtonClick);
+}
+
+void ReminderPanel::open() {
+    Panel::open();
+    applyLocale();
+}
+
+void ReminderPanel::applyLocale() {
+    engine::Transform* t = transform()->Find("Content/Text");
+    if (auto* text = t != nullptr ? t->GetComponent<engine::Text>() : nullptr)
+        text->SetText(cobrill::LocaleManager::getString("reminder_text", true));
+}
+
+void ReminderPanel::yesButtonClick() {
+    close();
+    SoundPlayer::instance()->play("ButtonClick");
+}
+
+void ReminderPanel::noButtonClick() {
+    close();
+    SoundPlayer::instance()->play("ButtonClick");
+}
+
+}  // namespace velmora

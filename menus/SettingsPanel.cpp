@@ -1,0 +1,59 @@
+#include "menus/SettingsPanel.h"
+
+#include <utility>
+
+#include "data/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/locale/LocaleManager.h"
+#include "menus/ShowroomMenu.h"
+#include "menus/TopBar.h"
+#include "services/analytics/AnalyticsDecorator.h"
+
+namespace velmora {
+
+SettingsPanel::SettingsPanel() { RegisterMethod<SettingsPanel>("tabButtonClick", &SettingsPanel::tabButtonClick); }
+
+void SettingsPanel::Awake() {
+    _tabsTransform = transform()->Find("TabButtons");
+    _contentsTransform = transform()->Find("TabContents");
+    tabButtonClick();
+}
+
+void SettingsPanel::Start() { applyLocale(); }
+
+void SettingsPanel::open() {
+    Panel::open();
+    if (TopBar* bar = showroomMenu()->topBar()) bar->setTitle(cobrill::LocaleManager::getString("settings_label", true));
+    AnalyticsDecorator::instance().settingsOpen();
+}
+
+void SettingsPanel::tabButtonClick() {
+    if (engine::Transform* contents = _contentsTransform.get()) {
+        for (engine::Transform* page : contents->childrenSnapshot()) page->gameObject()->SetActive(false);
+        if (engine::Transform* tabs = _tabsTransform.get()) {
+            for (engine::Transform* tab : tabs->children()) {
+                auto* toggle = tab->GetComponent<engine::Toggle>();
+                if (toggle == nullptr || !toggle->isOn()) continue;
+                if (engine::Transform* page = contents->Find(tab->name())) page->gameObject()->SetActive(true);
+                break;
+            }
+        }
+    }
+    SoundPlayer::instance()->play("ButtonClick");
+}
+
+void SettingsPanel::applyLocale() {
+    engine::Transform* tabs = _tabsTransform.get();
+    if (tabs == nullptr) return;
+    static const std::pair<const char*, const char*> kLabels[] = {
+        {"General", "tab_settings"}, {"Controls", "tab_controls"}, {"Languages", "tab_language"}, {"About", "tab_about"}};
+    for (const auto& [tab, key] : kLabels) {
+        engine::Transform* label = tabs->Find(std::string(tab) + "/Label");
+        auto* text = label != nullptr ? label->GetComponent<engine::Text>() : nullptr;
+        if (text != nullptr) text->SetText(cobrill::LocaleManager::getString(key, true));
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#include "menus/ShareButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+
+namespace velmora {
+
+void ShareButton::Start() {
+    const auto platform = engine::Application::platform();
+    if (engine::Transform* t = transform()->Find("AndroidIcon"))
+        t->gameObject()->SetActive(platform == engine::RuntimePlatform::Android);
+    if (engine::Transform* t = transform()->Find("IOSIcon"))
+        t->gameObject()->SetActive(platform == engine::RuntimePlatform::IPhone);
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+#include "menus/WeightPanel.h"
+
+#include "data/GlobalSettings.h"
+#include "framework/locale/LocaleManager.h"
+
+namespace velmora {
+
+void WeightPanel::Start() { applyLocale(); }
+
+void WeightPanel::SetWeight(float w) {
+    _bar.clear(upgaragePoints);
+    const float share = w / GlobalSettings::CAR_MAX_WEIGHT;
+    weight = share;
+    fss = 1.0f - share;
+    _bar.add(upgaragePoints, progressBar.get(), upgaragePoint.get(), share, color);
+    _bar.add(upgaragePoints, progressBar.get(), upgaragePoint.get(), fss, UpgradeBar::kFree);
+}
+
+void WeightPanel::applyLocale() {
+    if (panelName.get() != nullptr && !label.empty()) panelName->SetText(cobrill::LocaleManager::getString(label, true));
+}
+
+}  // namespace velmora

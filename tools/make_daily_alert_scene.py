@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes the feedback scene "DailyAlert" (content/scenes/DailyAlert.json): a turning stand of cube cars under the
+feedback panel, with the reset panel beside it. Reuses the garage scene's layout helpers."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_garage_scene import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, full, image, label, node, rect,  # noqa: E402
+                               ref, write)
+
+MENU = "DailyAlert/DailyAlertMenu"
+CUBE = {"asset": "Vehicles/Meshes/Cube", "type": "Mesh"}
+
+
+def cube(name, pos, size, colour):
+    """A box of the given size in metres; the cube mesh is half a metre wide."""
+    return {"name": name, "transform": {"position": pos, "scale": [2 * v for v in size]}, "components": [
+        {"type": "MeshFilter", "fields": {"mesh": CUBE}},
+        {"type": "MeshRenderer", "fields": {"materials": [{"asset": "Vehicles/Materials/" + colour, "type": "Material"}]}}]}
+
+
+def car(name, x, z, yaw, colour):
+    n = node(name, [], [
+        cube("Body", [0, 0.45, 0], [1.4, 0.5, 2.6], colour),
+        cube("Cabin", [0, 0.9, -0.2], [1.1, 0.45, 1.2], "Black"),
+        cube("WheelFL", [-0.75, 0.25, 0.85], [0.3, 0.5, 0.5], "Black"),
+        cube("WheelFR", [0.75, 0.25, 0.85], [0.3, 0.5, 0.5], "Black"),
+        cube("WheelRL", [-0.75, 0.25, -0.85], [0.3, 0.5, 0.5], "Black"),
+        cube("WheelRR", [0.75, 0.25, -0.85], [0.3, 0.5, 0.5], "Black")])
+    n["transform"] = {"position": [x, 0, z], "rotation": [0, yaw, 0]}
+    return n
+
+
+def excitement_panel():
+    p = MENU + "/ExcitementPanel"
+    rig = p + "/Paparazzo"
+    cam = rig + "/Camera_1"
+    action = lambda name, x, handler, key, colour=BUTTON: button(
+        name, rect((0.5, 0), pos=(x, 90), size=(300, 100)), handler, p, color=colour, children=[label(size=34, key=key)])
+    return node("ExcitementPanel", [full(), {"type": "ExcitementPanel", "fields": {
+        "_paparazzo": ref(rig, "PaparazzoController")}}], [
+        node("Paparazzo", [{"type": "PaparazzoController"}], [
+            dict(node("Camera_1", [{"type": "Camera", "fields": {"fieldOfView": 30, "nearClipPlane": 0.3, "farClipPlane": 200,
+                                                                 "clearFlags": 1, "backgroundColor": "#2E4A66FF",
+                                                                 "depth": 10}}], active=False),
+                 transform={"position": [0, 2.2, -9], "rotation": [10, 0, 0]})]),
+        node("Card", [rect((0.5, 1), pos=(0, -190), size=(1300, 260)), image(PANEL)], [
+            label("Title", size=60, color=ACCENT, key="feedback_title", r=rect((0.5, 1), pos=(0, -60), size=(1240, 90))),
+            label("Text", size=36, color=GREY, key="feedback_text", r=rect((0.5, 0), pos=(0, 70), size=(1240, 110)))]),
+        action("MailButton", -690, "mailButtonClick()", "feedback_form"),
+        action("RateButton", -360, "rateButtonClick()", "feedback_rate"),
+        action("ShareButton", -30, "shareButtonClick()", "button_share"),
+        button("OkButton", rect((0.5, 0), pos=(480, 90), size=(560, 120)), "okButtonClick()", p, color=GREEN,
+               children=[label(size=44, key="feedback_continue")]),
+    ], active=False)
+
+
+def reset_panel():
+    p = MENU + "/DailyAlertPanel"
+    return node("DailyAlertPanel", [full(), image("#0B1420C0"), {"type": "DailyAlertPanel", "fields": {
+        "_title": ref(p + "/Card/Title", "Text"), "_message": ref(p + "/Card/Message", "Text")}}], [
+        node("Card", [rect(size=(1000, 560)), image(PANEL)], [
+            label("Title", size=56, color=ACCENT, r=rect((0.5, 1), pos=(0, -80), size=(940, 100))),
+            label("Message", size=38, color=WHITE, r=rect(pos=(0, 20), size=(940, 200))),
+            button("OkButton", rect((0.5, 0), pos=(0, 90), size=(360, 110)), "okButtonClick()", p, color=GREEN,
+                   children=[label(size=44, key="alert_ok")])])], active=False)
+
+
+def daily_alert_scene():
+    stand = node("Stand", [], [
+        cube("Plate", [0, -0.1, 0], [9, 0.2, 9], "Silver"),
+        node("Vehicles", [], [car("Car_1", -2.6, 0.4, 30, "Red"), car("Car_2", 0, -0.6, 0, "Blue"),
+                              car("Car_3", 2.6, 0.4, -30, "Green")]),
+        node("Wrench", [], [cube("Handle", [0, 0.1, 3], [0.3, 0.2, 1.6], "Silver")])])
+    return {"objects": [
+        node("DailyAlert", [{"type": "DailyAlert", "fields": {
+            "_menu": ref(MENU, "DailyAlertMenu"), "_standTransform": ref("DailyAlert/Stand"),
+            "_vehicles": ref("DailyAlert/Stand/Vehicles"), "_wrench": ref("DailyAlert/Stand/Wrench"),
+            "environment": ref("DailyAlert", "Environment")}}, {"type": "Environment"}], [
+            stand,
+            node("DailyAlertMenu", [{"type": "RectTransform"}, {"type": "Canvas"},
+                                    {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
+                                                                        "matchWidthOrHeight": 1}},
+                                    {"type": "DailyAlertMenu", "fields": {
+                                        "_dailyAlertPanel": ref(MENU + "/DailyAlertPanel", "DailyAlertPanel"),
+                                        "_excitementPanel": ref(MENU + "/ExcitementPanel", "ExcitementPanel")}}], [
+                excitement_panel(),
+                reset_panel(),
+                node("ScreenOverlay", [full(), image("#000000FF"), {"type": "ScreenOverlay"}]),
+            ]),
+        ]),
+        dict(node("Main Camera", [{"type": "Camera", "fields": {"fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 200,
+                                                              "clearFlags": 1, "backgroundColor": "#2E4A66FF"}}]),
+             transform={"position": [0, 3.2, -10], "rotation": [12, 0, 0]}),
+        node("Directional Light", [{"type": "Light", "fields": {"type": 0, "color": "#FFF4E0FF", "intensity": 1.0}}]),
+        {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
+    ]}
+
+
+if __name__ == "__main__":
+    write("scenes/DailyAlert.json", daily_alert_scene())
