@@ -1,0 +1,11 @@
+#pragma once
+
+namespace velmora {
+
+/// Makes the social-network components usable in scene files; called once at start-up.
+class SocialNetworkContent {
+public:
+    static void Register();
+};
+
+}  // namespace velmora
