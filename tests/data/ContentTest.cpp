@@ -174,6 +174,9 @@ TEST_F(ContentTest, EveryTextKeyTheDataUsesIsInTheEnglishTable) {
         keys.push_back("reminder_free_gift_" + std::to_string(i));
         keys.push_back("reminder_return_" + std::to_string(i));
     }
+    // Opponents are named "racer_" + a number from 1 to 24; the standings name the player by "label_player".
+    for (int i = 1; i <= 24; ++i) keys.push_back("racer_" + std::to_string(i));
+    keys.push_back("label_player");
     CarManager::Instance().LoadCarsBase();
     for (const auto& car : CarManager::Instance().allCarsSlots) {
         keys.push_back("vehicle_" + car->prefabName);
