@@ -371,26 +371,22 @@ int main(int argc, char** argv) {
         engine::Application::SetPersistentDataPath(scratch);
     }
     GameSetup::RegisterContent();
-    int status = 0;
-    if (race) {
-        engine::AudioSystem::UseNullBackend();
-        status = runHeadlessRace(engine, o);
+    // Every way out flushes what is queued and removes a scratch data folder.
+    auto finish = [&scratch](int status) {
         GameSetup::Shutdown();
         if (!scratch.empty()) {
             std::error_code ignored;
             std::filesystem::remove_all(scratch, ignored);
         }
         return status;
+    };
+    if (race) {
+        engine::AudioSystem::UseNullBackend();
+        return finish(runHeadlessRace(engine, o));
     }
     if (o.headless) {
         engine::AudioSystem::UseNullBackend();
-        status = runHeadless(engine, o);
-        GameSetup::Shutdown();
-        if (!scratch.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratch, ignored);
-        }
-        return status;
+        return finish(runHeadless(engine, o));
     }
 
     engine::WindowOptions wo;
@@ -401,14 +397,7 @@ int main(int argc, char** argv) {
     if (!window) {
         engine::Log::Warning("No window (" + error + "); running headless.");
         engine::AudioSystem::UseNullBackend();
-        status = o.track.empty() ? runHeadless(engine, o) : runHeadlessRace(engine, o);
-    } else {
-        status = runWindowed(engine, o, *window);
+        return finish(o.track.empty() ? runHeadless(engine, o) : runHeadlessRace(engine, o));
     }
-    GameSetup::Shutdown();
-    if (!scratch.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
-    }
-    return status;
+    return finish(runWindowed(engine, o, *window));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/RenderReport.h"
 #include "engine/core/Engine.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderModule.h"
@@ -23,12 +24,6 @@ double runFrames(engine::Engine& engine, int frames) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void report(const char* what, const engine::RenderModule& module, int frames, double seconds) {
-    const auto& s = module.stats();
-    std::printf("%-28s %8.1f fps  %6.2f ms/frame  %3d draw calls  %7d triangles  %4d shadow casters\n", what,
-                frames / seconds, seconds * 1000 / frames, s.drawCalls, s.triangles, s.shadowCasters);
-}
-
 }  // namespace
 
 int main() {
@@ -41,7 +36,7 @@ int main() {
         engine.AddModule(&module);
         engine.switchSceneNow(engine::RenderTestScene::kName);
         runFrames(engine, 30);
-        report("null backend (CPU only)", module, frames, runFrames(engine, frames));
+        PrintRenderReport("null backend (CPU only)", module, frames, runFrames(engine, frames));
         engine.RemoveModule(&module);
     }
     std::string error;
@@ -61,10 +56,10 @@ int main() {
     engine.AddModule(&module);
     engine.switchSceneNow(engine::RenderTestScene::kName);
     runFrames(engine, 30);
-    report("OpenGL 1280 x 720", module, frames, runFrames(engine, frames));
+    PrintRenderReport("OpenGL 1280 x 720", module, frames, runFrames(engine, frames));
     engine::QualitySettings::SetQualityLevel(0);
     runFrames(engine, 10);
-    report("OpenGL, shadows off", module, frames, runFrames(engine, frames));
+    PrintRenderReport("OpenGL, shadows off", module, frames, runFrames(engine, frames));
     engine::QualitySettings::SetQualityLevel(1);
     engine.RemoveModule(&module);
     engine.RemoveModule(window.get());

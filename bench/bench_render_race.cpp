@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/SceneLoader.h"
+#include "bench/RenderReport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -49,12 +50,6 @@ double runFrames(engine::Engine& engine, velmora::LevelRace* level, int frames) 
             level->controlController->SetMoveControlEnabled(false);
     }
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void report(const char* what, const engine::RenderModule& module, int frames, double seconds) {
-    const auto& s = module.stats();
-    std::printf("%-34s %7.1f fps  %6.2f ms/frame  %4d draw calls  %7d triangles  %4d shadow casters\n", what,
-                frames / seconds, seconds * 1000 / frames, s.drawCalls, s.triangles, s.shadowCasters);
 }
 
 }  // namespace
@@ -103,12 +98,12 @@ int main() {
             if (level != nullptr && level->playerCar)
                 if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
             const int frames = 600;
-            report("countdown (grid, lights, HUD)", module, 150, runFrames(engine, level, 150));
+            PrintRenderReport("countdown (grid, lights, HUD)", module, 150, runFrames(engine, level, 150));
             runFrames(engine, level, 150);  // the field pulls away from the grid
-            report("race, 1280 x 720, shadows", module, frames, runFrames(engine, level, frames));
+            PrintRenderReport("race, 1280 x 720, shadows", module, frames, runFrames(engine, level, frames));
             engine::QualitySettings::SetQualityLevel(0);
             runFrames(engine, level, 10);
-            report("race, shadows off", module, frames, runFrames(engine, level, frames));
+            PrintRenderReport("race, shadows off", module, frames, runFrames(engine, level, frames));
             engine::QualitySettings::SetQualityLevel(1);
         }
         engine.SendApplicationQuit();
