@@ -57,6 +57,19 @@ bool hitsTriggers(QueryTriggerInteraction q, const PhysicsWorld* w) {
 
 int childIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
+/// The broad-phase test every query callback shares.
+bool acceptsProxy(const QueryFilter& filter, const btBroadphaseProxy* proxy) {
+    return filter.acceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+/// The collider a ray or sweep result names, or null when the filter refuses it or the query starts inside it
+/// (a convex shape reports the one the query starts in at fraction zero).
+Collider* acceptedHit(const QueryFilter& filter, const btCollisionObject* object,
+                      const btCollisionWorld::LocalShapeInfo* shape, btScalar fraction) {
+    Collider* c = PhysicsWorld::colliderOf(object, childIndex(shape));
+    return filter.accepts(c) && fraction > 0 ? c : nullptr;
+}
+
 void fill(RaycastHit& hit, Collider* c, const btVector3& point, const btVector3& normal, float distance) {
     hit.point = FromBt(point);
     hit.normal = FromBt(normal).normalized();
@@ -75,12 +88,11 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.acceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return acceptsProxy(filter, proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        Collider* c = PhysicsWorld::colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
-        // A ray starting inside a convex shape reports it at zero: that is the shape it starts in.
-        if (!filter.accepts(c) || r.m_hitFraction <= 0) return m_closestHitFraction;
+        Collider* c = acceptedHit(filter, r.m_collisionObject, r.m_localShapeInfo, r.m_hitFraction);
+        if (c == nullptr) return m_closestHitFraction;
         collider = c;
         return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
     }
@@ -97,11 +109,11 @@ struct AllRay : btCollisionWorld::RayResultCallback {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.acceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return acceptsProxy(filter, proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        Collider* c = PhysicsWorld::colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
-        if (!filter.accepts(c) || r.m_hitFraction <= 0) return m_closestHitFraction;
+        Collider* c = acceptedHit(filter, r.m_collisionObject, r.m_localShapeInfo, r.m_hitFraction);
+        if (c == nullptr) return m_closestHitFraction;
         btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         auto it = hits.find(c);
@@ -119,11 +131,11 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     ClosestSweep(const btVector3& from, const btVector3& to, const QueryFilter& f)
         : ClosestConvexResultCallback(from, to), filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.acceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return acceptsProxy(filter, proxy);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        Collider* c = PhysicsWorld::colliderOf(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
-        if (!filter.accepts(c) || r.m_hitFraction <= 0) return m_closestHitFraction;
+        Collider* c = acceptedHit(filter, r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitFraction);
+        if (c == nullptr) return m_closestHitFraction;
         collider = c;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
@@ -135,7 +147,7 @@ struct Overlap : btCollisionWorld::ContactResultCallback {
     Overlap(const btCollisionObject* q, const QueryFilter& f, bool first) : query(q), filter(f), firstOnly(first) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (firstOnly && !found.empty()) return false;
-        return filter.acceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return acceptsProxy(filter, proxy);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -40,22 +41,6 @@ void main() {
 }
 )";
 
-unsigned compile(GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        glGetShaderInfoLog(s, sizeof(info), nullptr, info);
-        Log::Error(std::string("UI shader: ") + info);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 }  // namespace
 
 UiGlRenderer::UiGlRenderer() = default;
@@ -67,32 +52,20 @@ UiGlRenderer::~UiGlRenderer() {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteProgram(program_);
 }
 
 bool UiGlRenderer::init() {
     if (ready_ || failed_) return ready_;
-    unsigned vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
-    if (vs == 0 || fs == 0) {
+    try {
+        program_.Build(kVertex, kFragment);
+    } catch (const std::runtime_error& e) {
+        Log::Error(std::string("UI shader: ") + e.what());
         failed_ = true;
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::Error("UI shader does not link.");
-        failed_ = true;
-        return false;
-    }
-    uScreen_ = glGetUniformLocation(program_, "uScreen");
-    uTex_ = glGetUniformLocation(program_, "uTex");
-    uSaturation_ = glGetUniformLocation(program_, "uSaturation");
+    uScreen_ = program_.Uniform("uScreen");
+    uTex_ = program_.Uniform("uTex");
+    uSaturation_ = program_.Uniform("uSaturation");
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -159,7 +132,7 @@ void UiGlRenderer::Draw(const UiMesh& mesh, RenderTexture* target, int width, in
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
+    program_.Use();
     glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(uTex_, 0);
     glActiveTexture(GL_TEXTURE0);

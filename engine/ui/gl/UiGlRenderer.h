@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/gl/GlProgram.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ private:
 
     bool ready_ = false;
     bool failed_ = false;
-    unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    GlProgram program_;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     int uScreen_ = -1, uTex_ = -1, uSaturation_ = -1;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
 };
