@@ -20,7 +20,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderModule.h"
@@ -28,12 +27,12 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/gl/UiGlRenderer.h"
 // The car first: the level's handles to it need the whole class.
 #include "race/vehicles/Car.h"
 #include "race/ai/AI.h"
+#include "race/flow/HeadlessModules.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 #include "race/input/ControlController.h"
@@ -112,22 +111,12 @@ bool launchQuickRaceScene(engine::Engine& engine, const Options& o) {
 }
 
 int runHeadless(engine::Engine& engine, const Options& o) {
-    engine::NullRenderBackend backend;
-    engine::RenderModule render(backend);
-    engine::ScriptedInput input;
-    engine::UiModule ui;
-    engine.AddModule(&render);
-    engine.AddModule(&input);
-    engine.AddModule(&ui);
+    // A screenshot of a headless run reads what the cameras would draw.
+    velmora::HeadlessModules modules(engine, true);
     if (!o.viaLoader.empty()) {
         velmora::Loader::LoadScene(o.viaLoader, velmora::Loader::Type::BuiltIn);
     } else if (isQuickRaceTheme(o.scene)) {
-        if (!launchQuickRaceScene(engine, o)) {
-            engine.RemoveModule(&ui);
-            engine.RemoveModule(&input);
-            engine.RemoveModule(&render);
-            return 1;
-        }
+        if (!launchQuickRaceScene(engine, o)) return 1;
     } else if (!o.scene.empty()) {
         engine.switchSceneNow(o.scene);
     }
@@ -139,9 +128,6 @@ int runHeadless(engine::Engine& engine, const Options& o) {
         engine.Tick(frameTime);
     }
     engine.SendApplicationQuit();
-    engine.RemoveModule(&ui);
-    engine.RemoveModule(&input);
-    engine.RemoveModule(&render);
     engine::Log::Info("Headless run finished after " + std::to_string(ran) + " frames in scene '" +
                       engine.activeScene()->name() + "'.");
     return !o.screenshot.empty() && !engine::ScreenCapture::lastCaptureSucceeded() ? 1 : 0;
@@ -149,13 +135,7 @@ int runHeadless(engine::Engine& engine, const Options& o) {
 
 /// A race on a campaign track without a window; prints the standings as one JSON object on stdout.
 int runHeadlessRace(engine::Engine& engine, const Options& o) {
-    engine::NullRenderBackend backend;
-    engine::RenderModule render(backend);
-    engine::ScriptedInput input;
-    engine::UiModule ui;
-    engine.AddModule(&render);
-    engine.AddModule(&input);
-    engine.AddModule(&ui);
+    auto modules = std::make_unique<velmora::HeadlessModules>(engine, false);
     velmora::VelmoraHeadlessRace::Options race;
     race.track = o.track;
     race.laps = o.laps;
@@ -173,9 +153,7 @@ int runHeadlessRace(engine::Engine& engine, const Options& o) {
         if (result.trackSeed > 0) engine::Log::Info("Quick race on '" + o.track + "': track seed " + std::to_string(result.trackSeed) + ".");
     }
     engine.SendApplicationQuit();
-    engine.RemoveModule(&ui);
-    engine.RemoveModule(&input);
-    engine.RemoveModule(&render);
+    modules.reset();
     if (result.builtInCode)
         engine::Log::Info("The scene of '" + o.track + "' has no race level yet; raced on a circuit assembled in code.");
     if (o.report == "json") std::cout << velmora::VelmoraHeadlessRace::ToJson(result) << std::endl;

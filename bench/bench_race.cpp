@@ -21,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "race/RaceContent.h"
 #include "race/ai/AI.h"
+#include "race/flow/HeadlessModules.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 
@@ -67,6 +68,8 @@ void BM_HeadlessRace(benchmark::State& state) {
     for (auto _ : state) {
         FreshWorld();
         engine::Engine world;
+        // The same modules as `velmora --headless --track`: cameras cull, the UI lays out, nothing is drawn.
+        velmora::HeadlessModules modules(world, false);
         const auto result = VelmoraHeadlessRace::Run(world, RaceOptions(), &costs);
         simulated += result.simulatedSeconds;
         wall += result.wallSeconds;
@@ -82,6 +85,8 @@ void BM_HeadlessRace(benchmark::State& state) {
     state.counters["cars_us_per_step"] = costs.carsSeconds / steps * 1e6;
     // The frame callbacks: drivers, referee, controls and the cars' frame steps together.
     state.counters["frame_callbacks_us_per_frame"] = costs.driversSeconds / frames * 1e6;
+    // Culling for the visibility calls and the UI's layout.
+    state.counters["view_us_per_frame"] = costs.viewSeconds / frames * 1e6;
 }
 BENCHMARK(BM_HeadlessRace)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -25,7 +25,6 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : kEmpty; }
 void Component::SetName(const std::string& name) {
     if (gameObject_) gameObject_->SetName(name);

@@ -22,6 +22,14 @@ enum CallbackBits : unsigned {
     kUpdate = 1u << 0,
     kFixedUpdate = 1u << 1,
     kLateUpdate = 1u << 2,
+    kCollisionEnter = 1u << 3,
+    kCollisionStay = 1u << 4,
+    kCollisionExit = 1u << 5,
+    kTriggerEnter = 1u << 6,
+    kTriggerStay = 1u << 7,
+    kTriggerExit = 1u << 8,
+    kBecameVisible = 1u << 9,
+    kBecameInvisible = 1u << 10,
 };
 }  // namespace detail
 
@@ -163,6 +171,16 @@ constexpr unsigned callbackMask() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kLateUpdate;
+    using OnCollision = void (Component::*)(const Collision&);
+    using OnTrigger = void (Component::*)(Collider*);
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>) m |= kCollisionEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay), OnCollision>) m |= kCollisionStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>) m |= kCollisionExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>) m |= kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>) m |= kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>) m |= kTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()>) m |= kBecameVisible;
+    if constexpr (!std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>) m |= kBecameInvisible;
     return m;
 }
 }  // namespace detail

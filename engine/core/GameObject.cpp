@@ -139,6 +139,7 @@ Component* GameObject::AddComponentInstance(std::shared_ptr<Component> component
     Component* raw = component.get();
     raw->gameObject_ = this;
     if (callbackMask != ~0u) raw->callbacks_ = callbackMask;
+    componentCallbacks_ |= raw->callbacks_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_ && !isDetached()) Engine::current().queueAwake(this);
     return raw;

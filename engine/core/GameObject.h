@@ -55,6 +55,9 @@ public:
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     /// Components in order of adding (the transform first).
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    /// Every callback kind (detail::CallbackBits) that a component ever added here implements; never cleared, so
+    /// a zero bit means no component here can want that call.
+    unsigned componentCallbacks() const { return componentCallbacks_; }
     Component* GetComponentByTypeName(std::string_view typeName) const;
 
     /// Finds an active object by name in the loaded scenes, or by slash path from a root ("A/B/C").
@@ -93,6 +96,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    unsigned componentCallbacks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroy_ = false;
@@ -185,6 +189,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 }  // namespace engine
 
 namespace engine {
+inline Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 template <class T> T* Component::GetComponent() const { return gameObject_ ? gameObject_->GetComponent<T>() : nullptr; }
 template <class T> std::vector<T*> Component::GetComponents() const {
     return gameObject_ ? gameObject_->GetComponents<T>() : std::vector<T*>{};

@@ -16,13 +16,17 @@ Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_) {
+    isRect_ = other.isRect_;
+}
 
 namespace {
 unsigned long long g_anyChangeVersion = 0;
+unsigned long long g_watchedChangeVersion = 0;
 }
 
 unsigned long long Transform::anyChangeVersion() { return g_anyChangeVersion; }
+unsigned long long Transform::watchedChangeVersion() { return g_watchedChangeVersion; }
 
 void Transform::markDirty() {
     if (dirty_) {
@@ -32,6 +36,7 @@ void Transform::markDirty() {
     dirty_ = true;
     ++changeVersion_;
     ++g_anyChangeVersion;
+    if (watched_) ++g_watchedChangeVersion;
     for (Transform* c : children_) c->markDirty();
 }
 

@@ -91,6 +91,18 @@ public:
     unsigned changeVersion() const { return changeVersion_; }
     /// Increases whenever any transform's changeVersion() does (lets a sync skip a world that did not move).
     static unsigned long long anyChangeVersion();
+    /// Counts this transform's moves in watchedChangeVersion() from now on (bodies, colliders and the links between
+    /// a collider and its body: the physics sync need not look at a world where none of them moved).
+    void Watch() { watched_ = true; }
+    /// Increases whenever a watched transform's changeVersion() does. A watched transform under an unwatched one
+    /// that moves counts too, unless its world pose was not read since its last counted change.
+    static unsigned long long watchedChangeVersion();
+
+    /// A RectTransform (lets layout code walk the tree without a type test per node).
+    bool isRect() const { return isRect_; }
+
+protected:
+    bool isRect_ = false;
 
 private:
     friend class GameObject;
@@ -109,6 +121,7 @@ private:
     std::vector<Transform*> children_;
 
     mutable bool dirty_ = true;
+    bool watched_ = false;
     mutable Matrix4x4 world_;
     mutable Vector3 worldPosition_{0, 0, 0};
     mutable Quaternion worldRotation_{0, 0, 0, 1};

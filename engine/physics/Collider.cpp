@@ -78,8 +78,10 @@ void Collider::markSeen() {
 
 void Collider::recordChain(const Transform* bodyTransform) {
     chain_.clear();
-    for (const Transform* t = transform(); t != nullptr && t != bodyTransform; t = t->parent())
+    for (Transform* t = transform(); t != nullptr && t != bodyTransform; t = t->parent()) {
+        t->Watch();
         chain_.push_back({t, t->localPosition(), t->localScale(), t->localRotation()});
+    }
 }
 
 bool Collider::chainMoved(const Transform* bodyTransform) const {

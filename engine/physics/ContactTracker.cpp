@@ -65,6 +65,20 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b) {
     return p;
 }
 
+ContactTracker::Pair* ContactTracker::met(Collider* a, Collider* b) {
+    if (a == nullptr || b == nullptr || a == b || !a->isSimulated() || !b->isSimulated()) return nullptr;
+    Pair* p = &pairFor(a, b);
+    if (p->stamp != stamp_) {
+        p->stamp = stamp_;
+        p->points.clear();
+        p->impulse = Vector3(0, 0, 0);
+        p->touching = false;
+        // Points are copied only for a handler that will read them.
+        p->wantsPoints = heard(p->active ? Phase::Stay : Phase::Enter, *p);
+    }
+    return p;
+}
+
 void ContactTracker::Collect() {
     ++stamp_;
     btDispatcher* dispatcher = world_.bulletWorld()->getDispatcher();
@@ -84,26 +98,22 @@ void ContactTracker::Collect() {
             if (ca != lastA || cb != lastB) {
                 lastA = ca;
                 lastB = cb;
-                p = nullptr;
-                if (ca == nullptr || cb == nullptr || ca == cb || !ca->isSimulated() || !cb->isSimulated()) continue;
-                p = &pairFor(ca, cb);
-                if (p->stamp != stamp_) {
-                    p->stamp = stamp_;
-                    p->points.clear();
-                    p->impulse = Vector3(0, 0, 0);
-                    p->touching = false;
-                }
+                p = met(ca, cb);
             }
             if (p == nullptr) continue;
+            if (cp.getDistance() <= 0) p->touching = true;
+            if (!p->wantsPoints) continue;
             // The normal points from body 1 to body 0; keep it pointing towards side 0.
             Vector3 normal = FromBt(cp.m_normalWorldOnB);
             if (p->sides->collider[0].get() != ca) normal = -normal;
             Vector3 point = (FromBt(cp.getPositionWorldOnA()) + FromBt(cp.getPositionWorldOnB())) * 0.5f;
             p->points.push_back({point, normal, cp.getDistance()});
             p->impulse += normal * cp.getAppliedImpulse();
-            if (cp.getDistance() <= 0) p->touching = true;
         }
     }
+    // Trigger overlaps of simple shapes come without a manifold.
+    for (const PhysicsWorld::Touch& t : world_.triggerTouches())
+        if (Pair* p = met(PhysicsWorld::colliderOf(t.a, -1), PhysicsWorld::colliderOf(t.b, -1))) p->touching = true;
     size_t kept = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
         const uint64_t key = order_[i];
@@ -158,7 +168,20 @@ void ContactTracker::ColliderRemoved(Collider* c) {
     c->pairKeys_.clear();
 }
 
+bool ContactTracker::heard(Phase phase, const Pair& p) {
+    using namespace detail;
+    static constexpr unsigned kBits[2][3] = {{kCollisionEnter, kCollisionStay, kCollisionExit},
+                                             {kTriggerEnter, kTriggerStay, kTriggerExit}};
+    const unsigned bit = kBits[p.trigger ? 1 : 0][static_cast<int>(phase)];
+    const Sides& s = *p.sides;
+    for (int i = 0; i < 2; ++i)
+        if ((s.owner[i]->componentCallbacks() | s.object[i]->componentCallbacks()) & bit) return true;
+    return false;
+}
+
 void ContactTracker::queue(Phase phase, Pair& p) {
+    // Most pairs (debris at rest on the road) have no component on either side that handles the event.
+    if (!heard(phase, p)) return;
     auto first = static_cast<uint32_t>(points_.size());
     auto count = static_cast<uint32_t>(p.points.size());
     if (!p.trigger) points_.insert(points_.end(), p.points.begin(), p.points.end());

@@ -46,6 +46,7 @@ private:
         bool trigger = false;
         bool touching = false;
         bool active = false;
+        bool wantsPoints = false;
     };
     struct Event {
         Phase phase;
@@ -58,6 +59,11 @@ private:
 
     static uint64_t keyOf(const Collider* a, const Collider* b);
     Pair& pairFor(Collider* a, Collider* b);
+    /// The pair of two colliders that touch or nearly touch in this step, fresh for the step; null when either
+    /// is not simulated.
+    Pair* met(Collider* a, Collider* b);
+    /// Whether a component on either side implements the pair's handler for that phase.
+    static bool heard(Phase phase, const Pair& pair);
     void queue(Phase phase, Pair& pair);
     void activate(uint64_t key, Pair& pair);
     void forget(uint64_t key, Pair& pair);

@@ -100,6 +100,133 @@ struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
     Collider* collider = nullptr;
 };
 
+/// The nearest hit of a ray, found by walking the broad phase and solving boxes and spheres in closed form (the
+/// simulation's own ray test sweeps a point with an iterative convex cast, many times slower). Objects with any
+/// other shape get that general test. A ray that starts inside a shape does not hit it.
+class NearestRay final : public btBroadphaseRayCallback {
+public:
+    NearestRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, const QueryFilter& f)
+        : world_(world), result_(from, to, f), from_(from), delta_(to - from) {
+        btVector3 dir = delta_.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+        }
+        m_lambda_max = dir.dot(delta_);
+    }
+
+    void Run() {
+        world_.getBroadphase()->rayTest(from_, from_ + delta_, *this, btVector3(0, 0, 0), btVector3(0, 0, 0));
+    }
+    const ClosestRay& result() const { return result_; }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == btScalar(0)) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!acceptsProxy(result_.filter, proxy)) return true;
+        const btCollisionShape* shape = object->getCollisionShape();
+        const btTransform& pose = object->getWorldTransform();
+        if (solvable(shape)) {
+            solve(object, shape, pose, -1);
+        } else if (shape->isCompound() && solvableChildren(static_cast<const btCompoundShape*>(shape))) {
+            auto* compound = static_cast<const btCompoundShape*>(shape);
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                solve(object, compound->getChildShape(i), pose * compound->getChildTransform(i), i);
+        } else {
+            btTransform a(btQuaternion::getIdentity(), from_), b(btQuaternion::getIdentity(), from_ + delta_);
+            btCollisionWorld::rayTestSingle(a, b, object, shape, pose, result_);
+        }
+        return true;
+    }
+
+private:
+    static constexpr btScalar kSeam = btScalar(0.01);
+
+    static bool solvable(const btCollisionShape* s) {
+        return s->getShapeType() == BOX_SHAPE_PROXYTYPE || s->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    }
+    static bool solvableChildren(const btCompoundShape* c) {
+        for (int i = 0; i < c->getNumChildShapes(); ++i)
+            if (!solvable(c->getChildShape(i))) return false;
+        return true;
+    }
+
+    void solve(const btCollisionObject* object, const btCollisionShape* shape, const btTransform& pose, int child) {
+        btScalar fraction;
+        btVector3 normal;
+        const bool isBox = shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
+        const btVector3 half = isBox ? static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin() : btVector3();
+        const btScalar radius = isBox ? 0 : static_cast<const btSphereShape*>(shape)->getRadius();
+        bool hit = isBox ? box(half, pose, fraction, normal) : sphere(radius, pose, fraction, normal);
+        if (!hit) {
+            // A ray along the seam of two road pieces must not slip between them: like the simulation's own
+            // test, a ray within a centimetre of a shape meets it.
+            const btVector3 seam(kSeam, kSeam, kSeam);
+            hit = isBox ? box(half + seam, pose, fraction, normal) : sphere(radius + kSeam, pose, fraction, normal);
+        }
+        if (!hit || !(fraction < result_.m_closestHitFraction)) return;
+        Collider* c = PhysicsWorld::colliderOf(object, child);
+        if (!result_.filter.accepts(c)) return;
+        result_.collider = c;
+        result_.m_collisionObject = object;
+        result_.m_closestHitFraction = fraction;
+        result_.m_hitNormalWorld = normal;
+        result_.m_hitPointWorld = from_ + delta_ * fraction;
+    }
+
+    // Slabs in the box's own frame; the entry face gives the normal.
+    bool box(const btVector3& half, const btTransform& pose, btScalar& fraction, btVector3& normal) const {
+        const btVector3 o = pose.invXform(from_);
+        const btVector3 d = pose.getBasis().transpose() * delta_;
+        btScalar enter = 0, leave = 1;
+        int axis = -1;
+        btScalar side = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < btScalar(1e-12)) {
+                if (o[i] < -half[i] || o[i] > half[i]) return false;
+                continue;
+            }
+            btScalar t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
+            btScalar s = -1;
+            if (t0 > t1) {
+                std::swap(t0, t1);
+                s = 1;
+            }
+            if (t0 > enter) {
+                enter = t0;
+                axis = i;
+                side = s;
+            }
+            leave = std::min(leave, t1);
+            if (enter > leave) return false;
+        }
+        if (axis < 0) return false;  // starts inside
+        btVector3 local(0, 0, 0);
+        local[axis] = side;
+        fraction = enter;
+        normal = pose.getBasis() * local;
+        return true;
+    }
+
+    bool sphere(btScalar radius, const btTransform& pose, btScalar& fraction, btVector3& normal) const {
+        const btVector3 m = from_ - pose.getOrigin();
+        const btScalar c = m.length2() - radius * radius;
+        if (c <= 0) return false;  // starts inside
+        const btScalar a = delta_.length2(), b = m.dot(delta_);
+        const btScalar disc = b * b - a * c;
+        if (b >= 0 || disc < 0) return false;
+        const btScalar t = (-b - std::sqrt(disc)) / a;
+        if (t > 1) return false;
+        fraction = t;
+        normal = (m + delta_ * t).normalized();
+        return true;
+    }
+
+    btCollisionWorld& world_;
+    ClosestRay result_;
+    btVector3 from_, delta_;
+};
+
 struct AllRay : btCollisionWorld::RayResultCallback {
     struct Hit {
         float fraction;
@@ -194,8 +321,9 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     if (w == nullptr || !(maxDistance > 0) || dir.sqrMagnitude() == 0) return false;
     float length = finiteLength(maxDistance);
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    ClosestRay cb(from, to, QueryFilter{layerMask, hitsTriggers(triggers, w), skip});
-    w->bulletWorld()->rayTest(from, to, cb);
+    NearestRay ray(*w->bulletWorld(), from, to, QueryFilter{layerMask, hitsTriggers(triggers, w), skip});
+    ray.Run();
+    const ClosestRay& cb = ray.result();
     if (cb.collider == nullptr || !cb.hasHit()) return false;
     fill(hit, cb.collider, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length);
     return true;

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +49,117 @@ bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
     return true;
 }
 
+// Bullet's own prediction also runs for sleeping bodies and applies its damping (zero here: the bodies apply
+// their drag themselves) with a power function per body and step.
+class EngineDynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar dt) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
+// ---- triggers: overlap only ----
+// A trigger needs to know whether it overlaps, never where or how deep: boxes and spheres are tested in closed
+// form instead of building contact manifolds (riding sensors touch several road boxes every step).
+
+bool simpleShape(const btCollisionShape* s) {
+    return s->getShapeType() == BOX_SHAPE_PROXYTYPE || s->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
+
+// Separating axes of two boxes: three face axes of each and the nine edge cross products.
+bool boxesOverlap(const btVector3& a, const btTransform& ta, const btVector3& b, const btTransform& tb) {
+    const btMatrix3x3& A = ta.getBasis();
+    const btMatrix3x3& B = tb.getBasis();
+    const btVector3 d = tb.getOrigin() - ta.getOrigin();
+    btScalar R[3][3], AbsR[3][3], t[3];
+    for (int i = 0; i < 3; ++i) {
+        const btVector3 ai = A.getColumn(i);
+        t[i] = ai.dot(d);
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = ai.dot(B.getColumn(j));
+            AbsR[i][j] = std::fabs(R[i][j]) + btScalar(1e-6);
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(t[i]) > a[i] + b[0] * AbsR[i][0] + b[1] * AbsR[i][1] + b[2] * AbsR[i][2]) return false;
+    for (int j = 0; j < 3; ++j)
+        if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) >
+            a[0] * AbsR[0][j] + a[1] * AbsR[1][j] + a[2] * AbsR[2][j] + b[j])
+            return false;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const btScalar ra = a[i1] * AbsR[i2][j] + a[i2] * AbsR[i1][j];
+            const btScalar rb = b[j1] * AbsR[i][j2] + b[j2] * AbsR[i][j1];
+            if (std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+bool sphereMeetsBox(btScalar r, const btVector3& centre, const btVector3& half, const btTransform& box) {
+    const btVector3 p = box.invXform(centre);
+    btVector3 nearest(btClamped(p.x(), -half.x(), half.x()), btClamped(p.y(), -half.y(), half.y()),
+                      btClamped(p.z(), -half.z(), half.z()));
+    return (p - nearest).length2() <= r * r;
+}
+
+bool shapesOverlap(const btCollisionObject* o0, const btCollisionObject* o1) {
+    const btCollisionShape* s0 = o0->getCollisionShape();
+    const btCollisionShape* s1 = o1->getCollisionShape();
+    const btTransform& t0 = o0->getWorldTransform();
+    const btTransform& t1 = o1->getWorldTransform();
+    const bool box0 = s0->getShapeType() == BOX_SHAPE_PROXYTYPE, box1 = s1->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    if (box0 && box1)
+        return boxesOverlap(static_cast<const btBoxShape*>(s0)->getHalfExtentsWithMargin(), t0,
+                            static_cast<const btBoxShape*>(s1)->getHalfExtentsWithMargin(), t1);
+    if (!box0 && !box1) {
+        const btScalar r = static_cast<const btSphereShape*>(s0)->getRadius() +
+                           static_cast<const btSphereShape*>(s1)->getRadius();
+        return (t0.getOrigin() - t1.getOrigin()).length2() <= r * r;
+    }
+    if (box0)
+        return sphereMeetsBox(static_cast<const btSphereShape*>(s1)->getRadius(), t1.getOrigin(),
+                              static_cast<const btBoxShape*>(s0)->getHalfExtentsWithMargin(), t0);
+    return sphereMeetsBox(static_cast<const btSphereShape*>(s0)->getRadius(), t0.getOrigin(),
+                          static_cast<const btBoxShape*>(s1)->getHalfExtentsWithMargin(), t1);
+}
+
+class EngineDispatcher final : public btCollisionDispatcher {
+public:
+    explicit EngineDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        setNearCallback(&EngineDispatcher::near);
+    }
+    std::vector<PhysicsWorld::Touch> touches;
+
+private:
+    static void near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        if (!trigger || !simpleShape(o0->getCollisionShape()) || !simpleShape(o1->getCollisionShape())) {
+            defaultNearCallback(pair, dispatcher, info);
+            return;
+        }
+        if (pair.m_algorithm != nullptr) {
+            // Left from before a shape change: its manifold would still report the old contact.
+            pair.m_algorithm->~btCollisionAlgorithm();
+            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+            pair.m_algorithm = nullptr;
+        }
+        if (!dispatcher.needsCollision(o0, o1)) return;
+        if (shapesOverlap(o0, o1)) static_cast<EngineDispatcher&>(dispatcher).touches.push_back({o0, o1});
+    }
+};
+
 }  // namespace
 
 PhysicsWorld* PhysicsWorld::Find() { return Engine::current().FindModule<PhysicsWorld>(); }
@@ -62,11 +174,10 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_ = std::make_unique<EngineDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ = std::make_unique<EngineDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     // Gravity, drag and the spin cap are applied by the bodies themselves.
     world_->setGravity(btVector3(0, 0, 0));
     // Six passes hold resting stacks and cars and cost far less than Bullet's ten.
@@ -110,12 +221,15 @@ void PhysicsWorld::FixedStep(float dt) { Simulate(dt); }
 
 void PhysicsWorld::Simulate(float dt) {
     if (dt <= 0) return;
+    stepping_ = true;
     SyncTransforms();
+    stepping_ = false;
     if (materialRevision_ != PhysicMaterial::revision()) refreshMaterials();
     for (Rigidbody* b : bodies_) b->prepareStep(dt, gravity_);
+    static_cast<EngineDispatcher*>(dispatcher_.get())->touches.clear();
     world_->stepSimulation(dt, 0, dt);
     for (Rigidbody* b : bodies_) b->writeBack();
-    syncedVersion_ = Transform::anyChangeVersion();
+    syncedVersion_ = Transform::watchedChangeVersion();
     contacts_->Collect();
     contacts_->Dispatch();
 }
@@ -150,6 +264,10 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* o, int childIndex) {
     if (b->usedShape_ != b->compound_.get()) return b->children_.empty() ? nullptr : b->children_[0];
     if (childIndex < 0 || childIndex >= b->compound_->getNumChildShapes()) return nullptr;
     return b->children_[childIndex];
+}
+
+const std::vector<PhysicsWorld::Touch>& PhysicsWorld::triggerTouches() const {
+    return static_cast<const EngineDispatcher*>(dispatcher_.get())->touches;
 }
 
 Rigidbody* PhysicsWorld::bodyOf(const btCollisionObject* o) {
@@ -193,6 +311,7 @@ Rigidbody* PhysicsWorld::findBodyFor(const Collider* c) const {
 void PhysicsWorld::AddBody(Rigidbody* b) {
     if (b->world_ != nullptr) return;
     b->world_ = this;
+    b->transform()->Watch();
     bodies_.push_back(b);
     b->create();
     for (Collider* c : b->GetComponentsInChildren<Collider>()) {
@@ -255,6 +374,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 void PhysicsWorld::AddCollider(Collider* c) {
     if (c->world_ != nullptr) return;
     c->world_ = this;
+    c->transform()->Watch();
     Rigidbody* b = findBodyFor(c);
     if (b != nullptr && !c->isTrigger_ && c->canBeOnBody()) {
         c->body_ = b;
@@ -366,11 +486,11 @@ void PhysicsWorld::SyncTransforms() {
     for (Collider* c : rehome) ReattachCollider(c);
     if (needsRefilter_) refilterPairs();
     syncNeeded_ = false;
-    syncedVersion_ = Transform::anyChangeVersion();
+    syncedVersion_ = Transform::watchedChangeVersion();
 }
 
 void PhysicsWorld::SyncIfMoved() {
-    if (syncNeeded_ || needsRefilter_ || syncedVersion_ != Transform::anyChangeVersion()) SyncTransforms();
+    if (syncNeeded_ || needsRefilter_ || syncedVersion_ != Transform::watchedChangeVersion()) SyncTransforms();
 }
 
 int PhysicsWorld::solverIterations() const { return world_->getSolverInfo().m_numIterations; }
@@ -426,7 +546,8 @@ void PhysicsWorld::syncStandalone(Collider* c) {
         c->shapeScale_ = s;
         o->setCollisionShape(c->ensureShape());
         world_->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    } else {
+    } else if (!stepping_ || !o->isActive()) {
+        // Right before a step the simulation updates the boxes of active objects itself.
         world_->updateSingleAabb(o);
     }
     if (!c->isTrigger_) wakeTouching(o);  // where it is now

@@ -74,6 +74,12 @@ public:
     void ReattachCollider(Collider* collider);
     void ColliderShapeChanged(Collider* collider);
     ContactTracker& contacts() { return *contacts_; }
+    /// Pairs of simple shapes, one a trigger, found overlapping in the last step (they have no contact manifold).
+    struct Touch {
+        const btCollisionObject* a;
+        const btCollisionObject* b;
+    };
+    const std::vector<Touch>& triggerTouches() const;
 
 private:
     Rigidbody* findBodyFor(const Collider* collider) const;
@@ -87,7 +93,7 @@ private:
     friend class Rigidbody;
 
     std::unique_ptr<btCollisionConfiguration> config_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;  // the engine's own, with the trigger overlaps
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -100,6 +106,7 @@ private:
     bool queriesHitTriggers_ = true;
     bool needsRefilter_ = false;
     bool syncNeeded_ = true;
+    bool stepping_ = false;  // the sync at the start of a step
     unsigned long long syncedVersion_ = 0;
     unsigned materialRevision_ = 0;
     uint32_t ignoreMatrix_[32] = {};

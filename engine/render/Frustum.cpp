@@ -13,16 +13,15 @@ Frustum::Frustum(const Matrix4x4& m) {
         float len = n.magnitude();
         if (len < 1e-12f) len = 1;
         planes_[i] = Plane(n, rows[i].w / len);
+        const Plane& p = planes_[i];
+        nx_[i] = p.normal.x;
+        ny_[i] = p.normal.y;
+        nz_[i] = p.normal.z;
+        d_[i] = p.distance;
+        ax_[i] = std::fabs(p.normal.x);
+        ay_[i] = std::fabs(p.normal.y);
+        az_[i] = std::fabs(p.normal.z);
     }
-}
-
-bool Frustum::Intersects(const Bounds& b) const {
-    for (const Plane& p : planes_) {
-        const Vector3& n = p.normal;
-        float reach = std::fabs(n.x) * b.extents.x + std::fabs(n.y) * b.extents.y + std::fabs(n.z) * b.extents.z;
-        if (p.GetDistanceToPoint(b.center) + reach < 0) return false;
-    }
-    return true;
 }
 
 }  // namespace engine

@@ -185,10 +185,12 @@ void Mesh::Clear() {
     triangles_.clear();
     maxIndex_ = -1;
     bounds_ = Bounds();
+    ++boundsVersion_;
     changed();
 }
 
 void Mesh::RecalculateBounds() {
+    ++boundsVersion_;
     if (vertices_.empty()) {
         bounds_ = Bounds();
         return;

@@ -55,13 +55,19 @@ public:
     void RecalculateBounds();
     void RecalculateNormals();
     const Bounds& bounds() const { return bounds_; }
-    void SetBounds(const Bounds& b) { bounds_ = b; }
+    void SetBounds(const Bounds& b) {
+        bounds_ = b;
+        ++boundsVersion_;
+    }
 
     /// Marks data that changes every few frames, so the backend keeps it in a stream buffer.
     void MarkDynamic() { dynamic_ = true; }
     bool isDynamic() const { return dynamic_; }
 
     unsigned version() const { return version_; }
+    /// Increases whenever the bounds or the vertex count may have changed (renderers keep their world box
+    /// until it does).
+    unsigned boundsVersion() const { return boundsVersion_; }
     /// A stable identity for grouping draws (never reused while the process runs).
     std::uint64_t id() const { return id_; }
 
@@ -88,6 +94,7 @@ private:
     Bounds bounds_;
     bool dynamic_ = false;
     unsigned version_ = 1;
+    unsigned boundsVersion_ = 1;
     std::uint64_t id_ = nextId();
 };
 

@@ -93,7 +93,12 @@ Matrix4x4 fitShadow(const Camera& cam, const Light& light) {
     return Matrix4x4::Ortho(lo.x, hi.x, lo.y, hi.y, lo.z - 150.0f, hi.z + 10.0f) * worldToLight;
 }
 
-void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, RenderView& view) {
+void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, RenderView& view, bool drawLists = true) {
+    if (!drawLists) {
+        backend.RenderCamera(view);
+        callOverlays(&cam, target ? target : view.target, view.pixelRect);
+        return;
+    }
     Frustum frustum(view.viewProjection);
     g_queue.Clear();
     for (Renderer* r : Renderer::all()) {
@@ -206,40 +211,102 @@ void RenderModule::DrawScreenOverlays(RenderTexture* target) {
     callOverlays(nullptr, target, Rect(0, 0, w, h));
 }
 
+void RenderModule::addVisible(Renderer* r) {
+    if (holdsVisible(r)) return;
+    r->visibleSlot = static_cast<int>(visible_.size());
+    visible_.emplace_back(r);
+}
+
+void RenderModule::removeVisibleAt(std::size_t slot) {
+    if (slot + 1 != visible_.size()) {
+        visible_[slot] = std::move(visible_.back());
+        if (Renderer* moved = visible_[slot].get()) moved->visibleSlot = static_cast<int>(slot);
+    }
+    visible_.pop_back();
+}
+
+bool RenderModule::holdsVisible(const Renderer* r) const {
+    return r->visibleSlot >= 0 && static_cast<size_t>(r->visibleSlot) < visible_.size() &&
+           visible_[r->visibleSlot].get() == r;
+}
+
+bool RenderModule::seenBy(Renderer& r, const std::vector<CameraCull>& culls) {
+    const int layer = r.gameObject()->layer() & 31;
+    bool known = false;
+    Bounds b;
+    for (const CameraCull& cull : culls) {
+        if (!((cull.mask >> layer) & 1)) continue;
+        if (!known) {
+            known = true;
+            if (!r.GetWorldBounds(b)) return false;
+        }
+        if (cull.frustum.Intersects(b)) return true;
+    }
+    return false;
+}
+
+void RenderModule::CullLate(Renderer& r) {
+    RenderModule* m = g_module;
+    if (m == nullptr || m->drawLists_ || r.visibleInternal() || r.listedStamp != g_stamp) return;
+    if (!seenBy(r, m->culls_)) return;
+    r.cullStamp = g_stamp;
+    r.SetVisibleInternal(true);
+    m->addVisible(&r);
+}
+
 void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
     ++g_stamp;
-    for (Camera* cam : cameras) {
-        Matrix4x4 vp = cam->projectionMatrix() * cam->worldToCameraMatrix();
-        Frustum frustum(vp);
-        for (Renderer* r : Renderer::all()) {
-            if (r->cullStamp == g_stamp || !onLayer(r, cam->cullingMask())) continue;
-            Bounds b;
-            if (r->GetWorldBounds(b) && frustum.Intersects(b)) r->cullStamp = g_stamp;
-        }
-    }
+    std::vector<CameraCull>& culls = culls_;
+    culls.clear();
+    for (Camera* cam : cameras)
+        culls.push_back({Frustum(cam->projectionMatrix() * cam->worldToCameraMatrix()), cam->cullingMask()});
+
     // Tell the changes only after all are known, since a handler may switch renderers on or off.
-    std::vector<Ref<Renderer>> appeared, vanished, now;
-    for (Renderer* r : Renderer::all()) {
-        bool seen = r->cullStamp == g_stamp;
-        if (seen) now.emplace_back(r);
-        if (seen != r->isVisible()) (seen ? appeared : vanished).emplace_back(r);
+    std::vector<Ref<Renderer>> appeared, vanished;
+    const std::vector<Renderer*>& all = Renderer::all();
+    size_t listedVisible = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        Renderer* r = all[i];
+        r->listedStamp = g_stamp;
+        r->listedIndex = static_cast<int>(i);
+        // Drawing nothing, a renderer nobody asks about (most are the cubes of moving cars) need not be culled.
+        if (!drawLists_ && !r->visibilityObserved()) continue;
+        const bool seen = seenBy(*r, culls);
+        if (seen) r->cullStamp = g_stamp;
+        if (r->visibleInternal()) ++listedVisible;
+        if (seen != r->visibleInternal()) (seen ? appeared : vanished).emplace_back(r);
     }
-    for (auto& ref : visible_) {
-        Renderer* r = ref.get();
-        if (r && r->isVisible() && r->cullStamp != g_stamp && std::find(vanished.begin(), vanished.end(), ref) == vanished.end())
-            vanished.push_back(ref);
+    const size_t listedVanished = vanished.size();
+    // Every visible renderer that is still listed was counted; any other entry has left all() (switched off,
+    // deactivated or destroyed) and is looked for only then.
+    if (listedVisible != visible_.size()) {
+        for (size_t i = 0; i < visible_.size();) {
+            Renderer* r = visible_[i].get();
+            if (r == nullptr || !r->visibleInternal()) {
+                removeVisibleAt(i);
+                continue;
+            }
+            if (r->listedStamp != g_stamp) vanished.emplace_back(r);
+            ++i;
+        }
+        // In the order they had in all() when last listed.
+        std::sort(vanished.begin() + static_cast<std::ptrdiff_t>(listedVanished), vanished.end(),
+                  [](const Ref<Renderer>& a, const Ref<Renderer>& b) { return a->listedIndex < b->listedIndex; });
     }
-    visible_ = std::move(now);
+    for (auto& ref : vanished)
+        if (holdsVisible(ref.get())) removeVisibleAt(static_cast<size_t>(ref->visibleSlot));
+    for (auto& ref : appeared) addVisible(ref.get());
+
     for (auto& ref : vanished) {
         Renderer* r = ref.get();
-        if (!r || !r->isVisible()) continue;
+        if (!r || !r->visibleInternal()) continue;
         r->SetVisibleInternal(false);
         if (r->isPendingDestroy() || r->gameObject()->isPendingDestroy()) continue;
         tellComponents(r->gameObject(), "OnBecameInvisible", [](Component* c) { c->OnBecameInvisible(); });
     }
     for (auto& ref : appeared) {
         Renderer* r = ref.get();
-        if (!r || r->isVisible()) continue;
+        if (!r || r->visibleInternal()) continue;
         r->SetVisibleInternal(true);
         tellComponents(r->gameObject(), "OnBecameVisible", [](Component* c) { c->OnBecameVisible(); });
     }
@@ -254,7 +321,7 @@ void RenderModule::Render() {
         if (cam->isDestroyed() || !cam->isActiveAndEnabled()) continue;
         RenderView view;
         buildView(*cam, nullptr, view);
-        renderOne(backend_, *cam, nullptr, view);
+        renderOne(backend_, *cam, nullptr, view, drawLists_);
     }
     DrawScreenOverlays(nullptr);
 }

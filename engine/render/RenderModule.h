@@ -7,6 +7,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderStats.h"
 
@@ -31,6 +32,11 @@ public:
     int order() const override { return 100; }
 
     RenderBackend& backend() { return backend_; }
+    /// Off for a run that shows no picture: cameras still decide what is visible (became visible and invisible
+    /// are still told) and the screen's overlays still run, but no draw lists or shadow casters are gathered.
+    /// Drawing a camera on demand (captures) is not affected.
+    void SetDrawLists(bool value) { drawLists_ = value; }
+    bool drawLists() const { return drawLists_; }
     /// Counters of the last frame.
     const RenderStats& stats() const;
 
@@ -47,13 +53,26 @@ public:
     /// Calls the overlays for the whole of one target (captures of the game view use it).
     static void DrawScreenOverlays(RenderTexture* target);
     static RenderModule* current();
+    /// A renderer asked about for the first time while nothing is drawn: its visibility in the last pass.
+    static void CullLate(Renderer& renderer);
 
 private:
+    struct CameraCull {
+        Frustum frustum;
+        int mask;
+    };
+    static bool seenBy(Renderer& renderer, const std::vector<CameraCull>& culls);
     void updateVisibility(const std::vector<Camera*>& cameras);
+    // visible_ holds every renderer this module has marked visible, each knowing its slot.
+    void addVisible(Renderer* r);
+    void removeVisibleAt(std::size_t slot);
+    bool holdsVisible(const Renderer* r) const;
     static void buildView(Camera& camera, RenderTexture* target, RenderView& view);
 
     RenderBackend& backend_;
     std::vector<Ref<Renderer>> visible_;
+    bool drawLists_ = true;
+    std::vector<CameraCull> culls_;  // the last visibility pass's cameras
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/RenderModule.h"
+
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -99,18 +101,57 @@ Bounds Renderer::bounds() const {
     return b;
 }
 
+bool Renderer::GetLocalBoundsKey(std::uint64_t&, unsigned&) const { return false; }
+
+bool Renderer::isVisible() const {
+    if (!asked_) {
+        asked_ = true;
+        // Not culled until now when nothing is drawn: answer for the last pass at once.
+        RenderModule::CullLate(*const_cast<Renderer*>(this));
+    }
+    return visible_;
+}
+
+bool Renderer::visibilityObserved() const {
+    constexpr unsigned kHeard = detail::kBecameVisible | detail::kBecameInvisible;
+    return asked_ || visible_ || (gameObject() != nullptr && (gameObject()->componentCallbacks() & kHeard) != 0);
+}
+
 bool Renderer::GetWorldBounds(Bounds& b) const {
+    std::uint64_t id = 0;
+    unsigned version = 0;
+    const bool keyed = GetLocalBoundsKey(id, version);
+    const Transform* t = transform();
+    WorldBoundsCache& cache = boundsCache_;
+    if (keyed && cache.valid && cache.transform == t && cache.transformVersion == t->changeVersion() &&
+        cache.localId == id && cache.localVersion == version) {
+        if (cache.drawn) b = cache.world;
+        return cache.drawn;
+    }
     Bounds local;
-    if (!GetLocalBounds(local)) return false;
-    const Matrix4x4& m = transform()->localToWorldMatrix();
-    Vector3 c = m.MultiplyPoint3x4(local.center);
-    const Vector3& e = local.extents;
-    Vector3 ext(std::fabs(m(0, 0)) * e.x + std::fabs(m(0, 1)) * e.y + std::fabs(m(0, 2)) * e.z,
-                std::fabs(m(1, 0)) * e.x + std::fabs(m(1, 1)) * e.y + std::fabs(m(1, 2)) * e.z,
-                std::fabs(m(2, 0)) * e.x + std::fabs(m(2, 1)) * e.y + std::fabs(m(2, 2)) * e.z);
-    b.center = c;
-    b.extents = ext;
-    return true;
+    const bool drawn = GetLocalBounds(local);
+    if (drawn) {
+        const Matrix4x4& m = t->localToWorldMatrix();
+        Vector3 c = m.MultiplyPoint3x4(local.center);
+        const Vector3& e = local.extents;
+        Vector3 ext(std::fabs(m(0, 0)) * e.x + std::fabs(m(0, 1)) * e.y + std::fabs(m(0, 2)) * e.z,
+                    std::fabs(m(1, 0)) * e.x + std::fabs(m(1, 1)) * e.y + std::fabs(m(1, 2)) * e.z,
+                    std::fabs(m(2, 0)) * e.x + std::fabs(m(2, 1)) * e.y + std::fabs(m(2, 2)) * e.z);
+        b.center = c;
+        b.extents = ext;
+    }
+    if (keyed) {
+        // The version is read after the world matrix: reading it clears the transform's dirty mark, so any
+        // later move counts.
+        cache.transform = t;
+        cache.transformVersion = t->changeVersion();
+        cache.localId = id;
+        cache.localVersion = version;
+        cache.valid = true;
+        cache.drawn = drawn;
+        if (drawn) cache.world = b;
+    }
+    return drawn;
 }
 
 void Renderer::AddDraws(RenderQueue& queue, const Mesh* mesh, const Matrix4x4& model, const RenderView* view,

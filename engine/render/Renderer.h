@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class Material;
 class RenderQueue;
+class Transform;
 struct RenderView;
 
 /// Base of everything drawn: its materials (shared, or the renderer's own copies made on first use of
@@ -40,10 +42,14 @@ public:
     void SetReceiveShadows(bool v) { receiveShadows_ = v; }
 
     /// Seen by some camera in the last rendered frame.
-    bool isVisible() const { return visible_; }
+    bool isVisible() const;
+    /// Someone reads this renderer's visibility: it asked isVisible(), or a component on its object hears became
+    /// visible or invisible. A run that draws nothing culls only these.
+    bool visibilityObserved() const;
     /// World-space box around what is drawn.
     Bounds bounds() const;
-    /// The world box; false when there is nothing to draw.
+    /// The world box; false when there is nothing to draw. Kept from the last call while neither the object's
+    /// pose nor what GetLocalBoundsKey names has changed (still scenery costs a compare per pass).
     virtual bool GetWorldBounds(Bounds& out) const;
 
     void OnEnable() override;
@@ -58,9 +64,19 @@ public:
     /// Adds this renderer's draws for a camera (or the shadow pass when `view` is null).
     virtual void Collect(RenderQueue& queue, const RenderView* view) = 0;
     void SetVisibleInternal(bool v) { visible_ = v; }
+    bool visibleInternal() const { return visible_; }
     int cullStamp = 0;
+    /// The render module's bookkeeping: the pass that last found this renderer in all(), its place there then,
+    /// and its place in the module's list of visible renderers (-1: none).
+    int listedStamp = 0;
+    int listedIndex = 0;
+    int visibleSlot = -1;
 
 protected:
+    /// What the local box depends on besides the pose: an identity never reused and its change counter. False
+    /// (the default) when a change cannot be told, so the world box is worked out on every call.
+    virtual bool GetLocalBoundsKey(std::uint64_t& id, unsigned& version) const;
+
     /// One draw per material; blended ones sort by `sortPoint` (default: the model's origin).
     void AddDraws(RenderQueue& queue, const class Mesh* mesh, const Matrix4x4& model, const RenderView* view,
                   const Vector3* sortPoint = nullptr) const;
@@ -72,7 +88,19 @@ private:
     bool castShadows_ = true;
     bool receiveShadows_ = true;
     bool visible_ = false;
+    mutable bool asked_ = false;  // isVisible() was called
     int registry_ = -1;
+
+    struct WorldBoundsCache {
+        const Transform* transform = nullptr;
+        unsigned transformVersion = 0;
+        std::uint64_t localId = 0;
+        unsigned localVersion = 0;
+        bool valid = false;
+        bool drawn = false;
+        Bounds world;
+    };
+    mutable WorldBoundsCache boundsCache_;
 };
 
 }  // namespace engine

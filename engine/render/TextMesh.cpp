@@ -131,6 +131,13 @@ bool TextMesh::GetLocalBounds(Bounds& out) const {
     return true;
 }
 
+bool TextMesh::GetLocalBoundsKey(std::uint64_t& id, unsigned& version) const {
+    if (dirty_) const_cast<TextMesh*>(this)->rebuild();
+    id = mesh_->id();
+    version = mesh_->boundsVersion();
+    return true;
+}
+
 void TextMesh::Collect(RenderQueue& queue, const RenderView* view) {
     if (!view) return;
     if (dirty_) rebuild();

@@ -44,6 +44,9 @@ public:
     bool GetLocalBounds(Bounds& out) const override;
     void Collect(RenderQueue& queue, const RenderView* view) override;
 
+protected:
+    bool GetLocalBoundsKey(std::uint64_t& id, unsigned& version) const override;
+
 private:
     void rebuild();
     std::string text_;

@@ -13,7 +13,7 @@ std::vector<Canvas*>& registry() {
 }
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 void Canvas::UpdateForScreen(int width, int height) {
     float w = static_cast<float>(width), h = static_cast<float>(height);

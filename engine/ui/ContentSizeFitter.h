@@ -11,6 +11,10 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
+    ContentSizeFitter();
+    ContentSizeFitter(const ContentSizeFitter& other);
+    ~ContentSizeFitter() override;
+
     void SetLayout(int axis);
 };
 

@@ -23,7 +23,7 @@ public:
     const Color& tint() const { return tint_; }
     void SetTint(const Color& c) { tint_ = c; }
 
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     Canvas* canvas() const;
 
     /// Appends this graphic's triangles in local space (relative to the pivot): its colour times `modulate`

@@ -2,16 +2,28 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+// The rebuilder learns of every group so that it can skip objects without one cheaply.
+LayoutGroup::LayoutGroup() { LayoutRebuilder::noteCreated(this); }
+LayoutGroup::LayoutGroup(const LayoutGroup& other)
+    : Component(other),
+      padding(other.padding),
+      childAlignment(other.childAlignment),
+      total_{other.total_[0], other.total_[1]} {
+    LayoutRebuilder::noteCreated(this);
+}
+LayoutGroup::~LayoutGroup() { LayoutRebuilder::noteDestroyed(this); }
+
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        RectTransform* rt = RectTransform::Of(t);
         if (rt == nullptr || rt->isPendingDestroy() || !rt->gameObject()->activeInHierarchy()) continue;
         auto* le = rt->GetComponent<LayoutElement>();
         if (le != nullptr && le->enabled() && le->ignoreLayout) continue;

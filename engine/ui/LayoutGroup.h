@@ -20,6 +20,10 @@ public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+    LayoutGroup();
+    LayoutGroup(const LayoutGroup& other);
+    ~LayoutGroup() override;
+
     /// axis 0 horizontal, 1 vertical.
     virtual void CalculateLayout(int axis) = 0;
     virtual void SetLayout(int axis) = 0;

@@ -10,7 +10,7 @@ bool RectMask2D::ClipFor(const Transform* t, Rect& clip) {
     bool any = false;
     for (const Transform* p = t; p != nullptr; p = p->parent()) {
         auto* m = p->GetComponent<RectMask2D>();
-        auto* rt = dynamic_cast<const RectTransform*>(p);
+        const RectTransform* rt = RectTransform::Of(p);
         if (m == nullptr || !m->enabled() || rt == nullptr) continue;
         Rect r = rt->worldRect();
         if (!any) {

@@ -65,17 +65,23 @@ void RectTransform::Set(const Vector2& aMin, const Vector2& aMax, const Vector2&
 
 void RectTransform::Stretch() { Set(Vector2::zero, Vector2::one, Vector2::zero, Vector2::zero, pivot_); }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return Of(parent()); }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rectIn(const Rect* parent) const {
     Vector2 size = sizeDelta_;
-    if (RectTransform* p = parentRect()) size += Vector2::Scale(p->rect().size(), anchorMax_ - anchorMin_);
+    if (parent != nullptr) size += Vector2::Scale(parent->size(), anchorMax_ - anchorMin_);
     return Rect(-Vector2::Scale(size, pivot_), size);
 }
 
+Rect RectTransform::rect() const {
+    RectTransform* p = parentRect();
+    if (p == nullptr) return rectIn(nullptr);
+    Rect pr = p->rect();
+    return rectIn(&pr);
+}
+
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
-    const_cast<RectTransform*>(this)->EnsureLayout();
-    Rect r = rect();
+    Rect r = const_cast<RectTransform*>(this)->ensureLayout();
     const Matrix4x4& m = localToWorldMatrix();
     corners[0] = m.MultiplyPoint3x4(Vector3(r.xMin(), r.yMin(), 0));
     corners[1] = m.MultiplyPoint3x4(Vector3(r.xMin(), r.yMax(), 0));
@@ -97,18 +103,14 @@ Rect RectTransform::worldRect() const {
 }
 
 bool RectTransform::ContainsWorldPoint(const Vector2& point) const {
-    const_cast<RectTransform*>(this)->EnsureLayout();
+    Rect r = const_cast<RectTransform*>(this)->ensureLayout();
     Vector3 local = worldToLocalMatrix().MultiplyPoint3x4(Vector3(point.x, point.y, 0));
-    Rect r = rect();
     // Inclusive on all edges so that a click on the border of a full-screen overlay still lands on it.
     return std::isfinite(local.x) && local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() &&
            local.y <= r.yMax();
 }
 
-void RectTransform::applySelf() {
-    RectTransform* p = parentRect();
-    if (p == nullptr) return;  // a root is placed by its canvas
-    Rect pr = p->rect();
+void RectTransform::placeIn(const Rect& pr) {
     // The pivot's reference point lies between the anchors as the pivot lies in the rect.
     Vector2 reference = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     Vector2 pos = pr.min() + Vector2::Scale(pr.size(), reference) + anchoredPosition_;
@@ -116,21 +118,31 @@ void RectTransform::applySelf() {
     if (lp.x != pos.x || lp.y != pos.y) SetLocalPosition(Vector3(pos.x, pos.y, lp.z));
 }
 
-void RectTransform::applyChildren() {
+void RectTransform::layoutTree(const Rect* parent) {
+    if (parent != nullptr) placeIn(*parent);  // a root is placed by its canvas
+    ++layoutVersion_;
+    // Handed down so that a pass over the tree costs one rectangle per node, not one per ancestor.
+    Rect own = rectIn(parent);
     for (Transform* c : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->ApplyLayout();
+        if (c->isRect()) static_cast<RectTransform*>(c)->layoutTree(&own);
 }
 
 void RectTransform::ApplyLayout() {
-    applySelf();
-    ++layoutVersion_;
-    applyChildren();
+    RectTransform* p = parentRect();
+    if (p == nullptr) return layoutTree(nullptr);
+    Rect pr = p->rect();
+    layoutTree(&pr);
 }
 
-void RectTransform::EnsureLayout() {
-    if (RectTransform* p = parentRect()) p->EnsureLayout();
-    applySelf();
+Rect RectTransform::ensureLayout() {
+    RectTransform* p = parentRect();
+    if (p == nullptr) return rectIn(nullptr);
+    Rect pr = p->ensureLayout();
+    placeIn(pr);
+    return rectIn(&pr);
 }
+
+void RectTransform::EnsureLayout() { ensureLayout(); }
 
 void RectTransform::changed() { ApplyLayout(); }
 

@@ -13,7 +13,7 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
     RectTransform(const RectTransform& other) = default;
 
     const Vector2& anchorMin() const { return anchorMin_; }
@@ -52,6 +52,13 @@ public:
 
     /// The parent as a rect transform, or null.
     RectTransform* parentRect() const;
+    /// `t` as a rect transform, or null (also for null).
+    static RectTransform* Of(Transform* t) {
+        return t != nullptr && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t != nullptr && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
     /// Places this rectangle in its parent from the anchors, then its children. Setters do this themselves;
     /// call it after re-parenting.
     void ApplyLayout();
@@ -62,9 +69,30 @@ public:
     unsigned layoutVersion() const { return layoutVersion_; }
 
     friend class UiContent;  // reads fields from scene files
+    friend class LayoutRebuilder;  // keeps layoutParts_
 private:
-    void applySelf();
-    void applyChildren();
+    /// Which layout components the object holds; LayoutRebuilder fills it and says when it is current.
+    struct LayoutParts {
+        LayoutParts() = default;
+        // A copy belongs to another object, so it starts unknown.
+        LayoutParts(const LayoutParts&) {}
+        LayoutParts& operator=(const LayoutParts&) {
+            epoch = 0;
+            return *this;
+        }
+        unsigned long long epoch = 0;
+        bool group = false;
+        bool fitter = false;
+    };
+
+    /// The rectangle for a parent rectangle (null: no rect parent).
+    Rect rectIn(const Rect* parent) const;
+    /// Positions the pivot inside the parent's rectangle.
+    void placeIn(const Rect& parent);
+    /// Places this node and its subtree top-down, each rectangle computed once.
+    void layoutTree(const Rect* parent);
+    /// Places every ancestor and this node; returns this node's rectangle.
+    Rect ensureLayout();
     void changed();
 
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -73,6 +101,7 @@ private:
     Vector2 anchoredPosition_{0, 0};
     Vector2 sizeDelta_{100, 100};
     unsigned layoutVersion_ = 0;
+    mutable LayoutParts layoutParts_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 RectTransform* ScrollRect::resolvedViewport() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Rect ScrollRect::viewBounds() const {

@@ -53,7 +53,7 @@ void Slider::updateVisuals() {
 }
 
 void Slider::setFromPointer(const Vector2& p) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = RectTransform::Of(transform());
     if (rt == nullptr || !IsInteractable()) return;
     Vector3 local = rt->worldToLocalMatrix().MultiplyPoint3x4(Vector3(p.x, p.y, 0));
     Rect r = rt->rect();

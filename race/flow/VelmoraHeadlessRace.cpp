@@ -60,6 +60,10 @@ public:
             ++_costs.frames;
         }
     }
+    void Render() override {
+        if (_early) _renderStart = Clock::now();
+        else _costs.viewSeconds += Seconds(_peer->_renderStart, Clock::now());
+    }
     void Link(StepProbe* late) {
         _peer = late;
         late->_peer = this;
@@ -73,6 +77,7 @@ private:
     Clock::time_point* _lastMark = nullptr;
     Clock::time_point _mark = Clock::now();
     Clock::time_point _stepStart = Clock::now();
+    Clock::time_point _renderStart = Clock::now();
 };
 
 LevelRace* FindLevel() {

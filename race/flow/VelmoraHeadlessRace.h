@@ -58,6 +58,8 @@ public:
         double carsSeconds = 0.0;
         double driversSeconds = 0.0;
         double refereeSeconds = 0.0;
+        /// The modules' picture step: what the cameras see and the UI's layout (nothing is drawn headless).
+        double viewSeconds = 0.0;
         long long steps = 0;
         long long frames = 0;
     };

@@ -251,3 +251,82 @@ TEST(ContactTest, CollidersOfARemovedBodyTurnStatic) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only handlers a component class writes are called; one inherited from a base class counts.
+class CountsEnters : public Component {
+    ENGINE_COMPONENT(CountsEnters)
+public:
+    int enters = 0;
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+class InheritsEnters : public CountsEnters {
+    ENGINE_COMPONENT(InheritsEnters)
+};
+
+TEST(ContactTest, InheritedHandlersAndHandlersAddedDuringAContactAreHeard) {
+    Engine engine;
+    MakeGround();  // no handler on the ground's side
+    Rigidbody* box = MakeBody("Box", Vector3(0, 1.5f, 0), Vector3(1, 1, 1));
+    auto* counter = box->gameObject()->AddComponent<InheritsEnters>();
+    Steps(100);
+    EXPECT_EQ(counter->enters, 1);
+    // Resting now: a listener added mid-contact hears the stays, with their points, and the exit.
+    auto* log = box->gameObject()->AddComponent<ContactLog>();
+    Steps(5);
+    ASSERT_EQ(log->folded(), (Lines{"Stay:Ground"}));
+    ASSERT_FALSE(log->collisions.back().contacts.empty());
+    EXPECT_GT(log->collisions.back().contacts[0].normal.y, 0.99f);
+    box->SetVelocity(Vector3(0, 8, 0));
+    Steps(10);
+    EXPECT_EQ(log->folded(), (Lines{"Stay:Ground", "Exit:Ground"}));
+    EXPECT_EQ(counter->enters, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A trigger overlaps only where the shapes truly do: near misses of turned boxes and of spheres at faces and corners.
+TEST(ContactTest, TriggersOverlapExactlyWhereTheirShapesDo) {
+    const float corner = 1 + std::sqrt(2.0f);  // the wall's face plus the half diagonal of the turned box
+    struct Case {
+        const char* what;
+        bool sphere;
+        Vector3 position;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"turned box short of the face", false, {corner + 0.05f, 0, 0}, false},
+        {"turned box corner in the face", false, {corner - 0.05f, 0, 0}, true},
+        {"turned box beside the edge", false, {corner - 0.05f, corner + 0.3f, 0}, false},
+        {"sphere short of the face", true, {1.55f, 0, 0}, false},
+        {"sphere in the face", true, {1.45f, 0, 0}, true},
+        {"sphere at the corner", true, {1.3f, 1.3f, 0}, true},
+        {"sphere beside the corner", true, {1.4f, 1.4f, 0}, false},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        MakeBox("Wall", Vector3(0, 0, 0), Vector3(2, 2, 2));
+        GameObject* probe = GameObject::Create("Probe");
+        probe->transform()->SetPosition(c.position);
+        if (c.sphere) {
+            auto* s = probe->AddComponent<SphereCollider>();
+            s->SetRadius(0.5f);
+            s->SetIsTrigger(true);
+        } else {
+            probe->transform()->SetRotation(Quaternion::Euler(0, 0, 45));
+            auto* b = probe->AddComponent<BoxCollider>();
+            b->SetSize(Vector3(2, 2, 2));
+            b->SetIsTrigger(true);
+        }
+        auto* rb = probe->AddComponent<Rigidbody>();
+        rb->SetIsKinematic(true);
+        auto* log = probe->AddComponent<ContactLog>();
+        Steps(2);
+        EXPECT_EQ(log->count("TEnter:Wall"), c.touches ? 1 : 0) << c.what;
+    }
+}
+
+}  // namespace

@@ -218,3 +218,94 @@ TEST(QueryTest, ChildCollidersKeepTheirNamesWhileABodyGainsAndLosesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rays against boxes and spheres are solved in closed form: turned boxes, spheres, shapes on a body, and rays that
+// start inside, graze a face or stop short.
+TEST(QueryTest, RaysMeetTurnedBoxesAndSpheresWhereTheGeometrySays) {
+    Engine engine;
+    GameObject* turned = MakeBox("Turned", Vector3(0, 0, 0), Vector3(2, 2, 2));
+    turned->transform()->SetRotation(Quaternion::Euler(0, 0, 45));  // a diamond in the x-y plane
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition(Vector3(10, 0, 0));
+    ball->AddComponent<SphereCollider>()->SetRadius(1.5f);
+    Rigidbody* body = MakeBody("Body", Vector3(20, 0, 0), Vector3(2, 4, 2));
+    body->SetIsKinematic(true);
+    const float diagonal = std::sqrt(2.0f);
+    struct Case {
+        Vector3 origin, direction;
+        float length;
+        const char* expected;  // null: no hit
+        float distance;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {{0.3f, 10, 0}, Vector3::down, 20, "Turned", 10.3f - diagonal, Vector3(1, 1, 0).normalized()},
+        {{-10, 0.3f, 0}, Vector3::right, 20, "Turned", 10.3f - diagonal, Vector3(-1, 1, 0).normalized()},
+        {{0, 10, 0}, Vector3::down, 8, nullptr, 0, {}},              // stops short
+        {{0, 0, 0}, Vector3::right, 8, nullptr, 0, {}},              // starts inside the box, ends before the ball
+        {{0, 0, 0}, Vector3::right, 20, "Ball", 8.5f, Vector3::left},  // leaves the box, meets the ball
+        {{10, 10, 0}, Vector3::down, 20, "Ball", 8.5f, Vector3::up},
+        {{10, 0, 0}, Vector3::up, 20, nullptr, 0, {}},               // starts inside the ball
+        {{11.55f, 10, 0}, Vector3::down, 20, nullptr, 0, {}},         // passes beside the ball
+        {{20, 10, 0}, Vector3::down, 20, "Body", 8, Vector3::up},
+        {{20, 0, -10}, Vector3::forward, 20, "Body", 9, Vector3::back},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.origin, c.direction, hit, c.length);
+        ASSERT_EQ(found, c.expected != nullptr) << "case " << i;
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.expected) << "case " << i;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << "case " << i;
+        EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0, 1e-3f) << "case " << i;
+        EXPECT_NEAR(Vector3::Distance(hit.point, c.origin + c.direction * c.distance), 0, 1e-3f) << "case " << i;
+    }
+    // Down the hair-thin seam between two turned road slabs the ray still finds the road.
+    const Quaternion turn = Quaternion::Euler(0, 30, 0);
+    GameObject* slabA = MakeBox("SlabA", Vector3(40, 0, 0), Vector3(2, 1, 2));
+    GameObject* slabB = MakeBox("SlabB", Vector3(40, 0, 0) + turn * Vector3(2.00002f, 0, 0), Vector3(2, 1, 2));
+    slabA->transform()->SetRotation(turn);
+    slabB->transform()->SetRotation(turn);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(40, 10, 0) + turn * Vector3(1.00001f, 0, 0), Vector3::down, hit, 20));
+    EXPECT_NEAR(hit.distance, 9.5f, 0.011f);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
+}
+
+// Queries between steps see colliders moved by code, whichever transform of their chain was moved.
+TEST(QueryTest, QueriesSeeCollidersMovedThroughAParentOrALinkOfTheirBody) {
+    Engine engine;
+    MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(200, 1, 200));
+    GameObject* holder = GameObject::Create("Holder");
+    MakeBox("Plate", Vector3(0, 3, 0), Vector3(2, 0.2f, 2), holder->transform());
+    GameObject* car = GameObject::Create("Car");
+    car->transform()->SetPosition(Vector3(50, 0, 0));
+    car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* arm = GameObject::Create("Arm", car->transform());
+    MakeBox("Roof", Vector3(50, 5, 0), Vector3(2, 0.2f, 2), arm->transform());
+    auto heightAt = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast(Vector3(x, 20, 0), Vector3::down, hit, 50) ? hit.point.y : -1.0f;
+    };
+    EXPECT_NEAR(heightAt(0), 3.1f, 1e-3f);
+    EXPECT_NEAR(heightAt(50), 5.1f, 1e-3f);
+    holder->transform()->SetPosition(Vector3(30, 0, 0));  // the plate's parent has no collider of its own
+    EXPECT_NEAR(heightAt(0), 0, 1e-3f);
+    EXPECT_NEAR(heightAt(30), 3.1f, 1e-3f);
+    arm->transform()->SetLocalPosition(Vector3(0, 2, 0));  // a link between the body and its child collider
+    EXPECT_NEAR(heightAt(50), 7.1f, 1e-3f);
+    car->transform()->SetPosition(Vector3(70, 0, 0));
+    EXPECT_NEAR(heightAt(50), 0, 1e-3f);
+    EXPECT_NEAR(heightAt(70), 7.1f, 1e-3f);
+    // Moved by the simulation, the body leaves its child's world pose unread; the link must still count.
+    car->GetComponent<Rigidbody>()->MovePosition(Vector3(80, 0, 0));
+    Steps(1);
+    EXPECT_NEAR(heightAt(80), 7.1f, 1e-3f);
+    arm->transform()->SetLocalPosition(Vector3(0, 4, 0));
+    EXPECT_NEAR(heightAt(80), 9.1f, 1e-3f);
+}
+
+}  // namespace

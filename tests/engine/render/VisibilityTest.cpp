@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,127 @@ TEST_F(VisibilityTest, HandlerThatDestroysItsObjectIsSafe) {
     EXPECT_EQ(Renderer::all().size(), 0u);
 }
 
+// Writes "<object> visible" / "<object> invisible" to one log for all objects, so the order across them shows.
+class SharedLogProbe : public Component {
+    ENGINE_COMPONENT(SharedLogProbe)
+public:
+    static std::vector<std::string>& log() {
+        static std::vector<std::string> l;
+        return l;
+    }
+    std::function<void()> onVisible;
+    void OnBecameVisible() override {
+        log().push_back(gameObject()->name() + " visible");
+        if (onVisible) onVisible();
+    }
+    void OnBecameInvisible() override { log().push_back(gameObject()->name() + " invisible"); }
+};
+
+TEST_F(VisibilityTest, LeaversAreToldInTheOrderTheyWereListedAfterThoseThatLeftTheView) {
+    makeCamera();
+    std::vector<GameObject*> cubes;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        cubes.push_back(makeCube(name, {0, 0, 10}, Color::white));
+        cubes.back()->AddComponent<SharedLogProbe>();
+    }
+    auto renderer = [&](int i) { return cubes[i]->GetComponent<MeshRenderer>(); };
+    engine_.Tick(1.0f / 60);
+    // Off and on again within a frame: nothing to tell, but A is now listed last (D, B, C, A).
+    renderer(0)->SetEnabled(false);
+    renderer(0)->SetEnabled(true);
+    SharedLogProbe::log().clear();
+    engine_.Tick(1.0f / 60);
+    EXPECT_TRUE(SharedLogProbe::log().empty());
+
+    cubes[2]->transform()->SetPosition({0, 0, -10});
+    cubes[0]->SetActive(false);
+    renderer(3)->SetEnabled(false);
+    GameObject* e = makeCube("E", {0, 0, 10}, Color::white);
+    e->AddComponent<SharedLogProbe>();
+    engine_.Tick(1.0f / 60);
+    EXPECT_EQ(SharedLogProbe::log(), (std::vector<std::string>{"C invisible", "D invisible", "A invisible", "E visible"}));
+
+    SharedLogProbe::log().clear();
+    Object::DestroyImmediate(cubes[1]);
+    cubes[0]->SetActive(true);
+    engine_.Tick(1.0f / 60);
+    EXPECT_EQ(SharedLogProbe::log(), (std::vector<std::string>{"A visible"}));
+    EXPECT_TRUE(e->GetComponent<MeshRenderer>()->isVisible());
+}
+
+// Both become visible in one frame; the first one's handler switches the second off before it is told.
+TEST_F(VisibilityTest, HandlerSwitchingAnotherRendererOffStillSeesItToldBothWays) {
+    makeCamera();
+    GameObject* a = makeCube("A", {0, 0, 10}, Color::white);
+    GameObject* b = makeCube("B", {1, 0, 10}, Color::white);
+    a->AddComponent<SharedLogProbe>()->onVisible = [b] { b->GetComponent<MeshRenderer>()->SetEnabled(false); };
+    b->AddComponent<SharedLogProbe>();
+    SharedLogProbe::log().clear();
+    engine_.Tick(1.0f / 60);
+    engine_.Tick(1.0f / 60);
+    engine_.Tick(1.0f / 60);
+    EXPECT_EQ(SharedLogProbe::log(), (std::vector<std::string>{"A visible", "B visible", "B invisible"}));
+}
+
+// The world box is kept between passes; every change it depends on must show in the next one.
+TEST_F(VisibilityTest, WorldBoundsFollowPoseAndMeshChanges) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* cube = makeCube("Cube", {0, 0, 0}, Color::white);
+    cube->transform()->SetParent(parent->transform());
+    cube->transform()->SetLocalPosition({1, 0, 0});
+    auto* filter = cube->GetComponent<MeshFilter>();
+    auto* r = cube->GetComponent<MeshRenderer>();
+    // Worked out from the eight corners, independently of the renderer.
+    auto expected = [&](Bounds& out) {
+        const Mesh* m = filter->sharedMesh().get();
+        if (!m || m->vertexCount() == 0) return false;
+        Vector3 lo = m->bounds().min(), hi = m->bounds().max();
+        Vector3 first = cube->transform()->TransformPoint(lo);
+        out.SetMinMax(first, first);
+        for (int i = 0; i < 8; ++i)
+            out.Encapsulate(cube->transform()->TransformPoint(
+                {(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
+        return true;
+    };
+    auto other = std::make_shared<Mesh>("Other");
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"first look", [] {}},
+        {"nothing changed", [] {}},
+        {"parent moved", [&] { parent->transform()->SetPosition({0, 5, 0}); }},
+        {"parent moved twice", [&] {
+             parent->transform()->SetPosition({3, 0, 0});
+             parent->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+         }},
+        {"own scale", [&] { cube->transform()->SetLocalScale({2, 1, 1}); }},
+        {"re-parented", [&] { cube->transform()->SetParent(nullptr); }},
+        {"mesh swapped for an empty one", [&] { filter->SetSharedMesh(other); }},
+        {"its vertices set", [&] { other->SetVertices({{0, 0, 0}, {2, 4, 6}}); }},
+        {"its bounds set", [&] { other->SetBounds(Bounds({1, 1, 1}, {1, 1, 1})); }},
+        {"its bounds recalculated", [&] { other->RecalculateBounds(); }},
+        {"own copy of the mesh moved", [&] {
+             auto copy = filter->mesh();
+             copy->SetVertices({{-1, -1, -1}, {0, 0, 0}});
+         }},
+        {"mesh cleared", [&] { filter->mesh()->Clear(); }},
+        {"no mesh", [&] { filter->SetSharedMesh(nullptr); }},
+        {"cube again", [&] { filter->SetSharedMesh(Mesh::GetPrimitive(PrimitiveType::Cube)); }},
+    };
+    for (auto& step : steps) {
+        step.change();
+        Bounds want, got;
+        bool drawn = expected(want);
+        ASSERT_EQ(r->GetWorldBounds(got), drawn) << step.name;
+        if (!drawn) continue;
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(got.center[axis], want.center[axis], 1e-4f) << step.name;
+            EXPECT_NEAR(got.extents[axis], want.extents[axis], 1e-4f) << step.name;
+        }
+    }
+}
+
 TEST_F(VisibilityTest, RenderersSharingMeshAndMaterialAreOneDrawCall) {
     makeCamera();
     auto shared = std::make_shared<Material>("Standard");
@@ -127,6 +249,34 @@ TEST_F(VisibilityTest, RenderersSharingMeshAndMaterialAreOneDrawCall) {
     engine_.Tick(1.0f / 60);
     EXPECT_EQ(module_.stats().drawCalls, 2);
     EXPECT_EQ(module_.stats().triangles, 300 * 12);
+}
+
+}  // namespace
+
+namespace {
+
+// Drawing nothing, only renderers someone asks about are culled; the answers are those of a full pass.
+TEST_F(VisibilityTest, WithoutDrawListsAskedAndHeardRenderersStillKnowWhetherTheyAreSeen) {
+    module_.SetDrawLists(false);
+    makeCamera();
+    GameObject* heard = makeCube("Heard", {0, 0, -10}, Color::white);
+    auto* probe = heard->AddComponent<VisibilityProbe>();
+    GameObject* asked = makeCube("Asked", {0, 0, 10}, Color::white);
+    GameObject* later = makeCube("Later", {0, 0, -10}, Color::white);
+    engine_.Tick(1.0f / 60);
+    // First asked after a pass: answered for that pass at once.
+    EXPECT_TRUE(asked->GetComponent<MeshRenderer>()->isVisible());
+    EXPECT_FALSE(later->GetComponent<MeshRenderer>()->isVisible());
+    heard->transform()->SetPosition({0, 0, 10});
+    asked->transform()->SetPosition({0, 0, -10});
+    later->transform()->SetPosition({0, 0, 10});
+    engine_.Tick(1.0f / 60);
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"visible"}));
+    EXPECT_FALSE(asked->GetComponent<MeshRenderer>()->isVisible());
+    EXPECT_TRUE(later->GetComponent<MeshRenderer>()->isVisible());
+    heard->transform()->SetPosition({0, 0, -10});
+    engine_.Tick(1.0f / 60);
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"visible", "invisible"}));
 }
 
 }  // namespace

@@ -98,4 +98,44 @@ TEST(LayoutGroupTest, ForceExpandAndAlignmentInAColumnWithAFittedContent) {
     ExpectRect(hidden->worldRect(), 0, 720 - 110, 200, 30);
 }
 
+// Objects already laid out once without a layout group must not keep being treated as plain: a group added
+// later (also one made before that pass), a fitter added later and a clone all take effect on the next rebuild.
+TEST(LayoutGroupTest, LayoutComponentsAddedOrClonedAfterAPassTakePart) {
+    Engine engine;
+    Canvas* canvas = MakeCanvas();
+    RectTransform* row = MakeRect(canvas->transform(), "Row", {0, 0}, {0, 0}, {0, 0}, {300, 50}, {0, 0});
+    RectTransform* a = AddChild(row, "A", {0, 100, 0});
+    RectTransform* b = AddChild(row, "B", {0, 60, 0});
+    auto madeEarly = std::make_shared<HorizontalLayoutGroup>();
+    madeEarly->childForceExpandWidth = false;
+    madeEarly->childForceExpandHeight = false;
+    madeEarly->spacing = 5;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    ExpectRect(a->worldRect(), 150 - 5, 25 - 5, 10, 10);  // untouched: centred 10 x 10
+
+    row->gameObject()->AddComponentInstance(madeEarly, ~0u);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    ExpectRect(a->worldRect(), 0, 20, 100, 30);
+    ExpectRect(b->worldRect(), 105, 20, 60, 30);
+
+    RectTransform* col = MakeRect(canvas->transform(), "Col", {0, 1}, {0, 1}, {0, 0}, {200, 10}, {0, 1});
+    RectTransform* c = AddChild(col, "C", {0, 50, 0});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(col);
+    auto* v = col->gameObject()->AddComponent<VerticalLayoutGroup>();
+    v->childForceExpandHeight = false;
+    col->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(col);
+    EXPECT_NEAR(col->rect().height, 30, 1e-3f);
+    ExpectRect(c->worldRect(), 0, 720 - 30, 200, 30);
+
+    GameObject* copy = Object::Instantiate(row->gameObject(), canvas->transform());
+    auto* copyRow = static_cast<RectTransform*>(copy->transform());
+    copyRow->SetAnchoredPosition({0, 100});
+    auto* copyB = static_cast<RectTransform*>(copyRow->Find("B"));
+    copyB->GetComponent<LayoutElement>()->preferredWidth = 80;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(copyRow);
+    ExpectRect(copyB->worldRect(), 105, 120, 80, 30);
+    ExpectRect(b->worldRect(), 105, 20, 60, 30);
+}
+
 }  // namespace

@@ -89,4 +89,23 @@ TEST(RectTransformTest, RotatedAndScaledRectsHitTestInTheirOwnSpace) {
     EXPECT_TRUE(rt->ContainsWorldPoint({640, 360 + 45}));
 }
 
+// The frame's pass alone (no setter, no world read first) places a deep chain after a subtree moves under a
+// parent of another size.
+TEST(RectTransformTest, TheFramePassPlacesADeepChainAfterAReparent) {
+    Engine engine;
+    Canvas* canvas = MakeCanvas();
+    RectTransform* small = MakeRect(canvas->transform(), "Small", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {0, 0});
+    RectTransform* wide = MakeRect(canvas->transform(), "Wide", {0, 0}, {1, 1}, {0, 0}, {-80, -20}, {0, 0});
+    RectTransform* outer = MakeRect(small, "Outer", {0, 0}, {1, 1}, {0, 0}, {-10, -10});
+    RectTransform* inner = MakeRect(outer, "Inner", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
+    RectTransform* dot = MakeRect(inner, "Dot", {1, 1}, {1, 1}, {-2, -3}, {4, 4});
+    outer->SetParent(wide, false);
+    UiModule::LayoutCanvas(*canvas, 1280, 720);
+    // Wide: 1200 x 700 from the lower left; Outer: 1190 x 690 centred in it; Inner: its right half.
+    EXPECT_EQ(outer->localPosition(), Vector3(600, 350, 0));
+    EXPECT_EQ(inner->localPosition(), Vector3(0, -345, 0));
+    EXPECT_EQ(dot->localPosition(), Vector3(595 - 2, 690 - 3, 0));
+    ExpectRect(dot->worldRect(), 600 + 595 - 2 - 2, 5 + 690 - 3 - 2, 4, 4);
+}
+
 }  // namespace
