@@ -40,11 +40,7 @@ int main() {
         engine.RemoveModule(&module);
     }
     std::string error;
-    engine::WindowOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.resizable = false;
-    auto window = engine::Window::Create(o, &error);
+    auto window = OpenBenchWindow(error);
     if (!window) {
         std::printf("no window, GL figures skipped: %s\n", error.c_str());
         return 0;

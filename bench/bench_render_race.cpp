@@ -64,11 +64,7 @@ int main() {
     velmora::RaceContent::Register();
 
     std::string error;
-    engine::WindowOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.resizable = false;
-    auto window = engine::Window::Create(o, &error);
+    auto window = OpenBenchWindow(error);
     if (!window) {
         std::printf("no window, the race is not rendered: %s\n", error.c_str());
         return 0;

@@ -21,11 +21,9 @@ Transform::Transform(const Transform& other)
 }
 
 namespace {
-unsigned long long g_anyChangeVersion = 0;
 unsigned long long g_watchedChangeVersion = 0;
 }
 
-unsigned long long Transform::anyChangeVersion() { return g_anyChangeVersion; }
 unsigned long long Transform::watchedChangeVersion() { return g_watchedChangeVersion; }
 
 void Transform::markDirty() {
@@ -35,7 +33,6 @@ void Transform::markDirty() {
     }
     dirty_ = true;
     ++changeVersion_;
-    ++g_anyChangeVersion;
     if (watched_) ++g_watchedChangeVersion;
     for (Transform* c : children_) c->markDirty();
 }

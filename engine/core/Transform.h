@@ -89,8 +89,6 @@ public:
 
     /// Increases whenever the world pose of this transform may have changed (own or an ancestor's change).
     unsigned changeVersion() const { return changeVersion_; }
-    /// Increases whenever any transform's changeVersion() does (lets a sync skip a world that did not move).
-    static unsigned long long anyChangeVersion();
     /// Counts this transform's moves in watchedChangeVersion() from now on (bodies, colliders and the links between
     /// a collider and its body: the physics sync need not look at a world where none of them moved).
     void Watch() { watched_ = true; }

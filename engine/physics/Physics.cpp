@@ -126,7 +126,7 @@ public:
         if (!acceptsProxy(result_.filter, proxy)) return true;
         const btCollisionShape* shape = object->getCollisionShape();
         const btTransform& pose = object->getWorldTransform();
-        if (solvable(shape)) {
+        if (bullet::IsBoxOrSphere(shape)) {
             solve(object, shape, pose, -1);
         } else if (shape->isCompound() && solvableChildren(static_cast<const btCompoundShape*>(shape))) {
             auto* compound = static_cast<const btCompoundShape*>(shape);
@@ -142,12 +142,9 @@ public:
 private:
     static constexpr btScalar kSeam = btScalar(0.01);
 
-    static bool solvable(const btCollisionShape* s) {
-        return s->getShapeType() == BOX_SHAPE_PROXYTYPE || s->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
-    }
     static bool solvableChildren(const btCompoundShape* c) {
         for (int i = 0; i < c->getNumChildShapes(); ++i)
-            if (!solvable(c->getChildShape(i))) return false;
+            if (!bullet::IsBoxOrSphere(c->getChildShape(i))) return false;
         return true;
     }
 

@@ -69,10 +69,6 @@ protected:
 // A trigger needs to know whether it overlaps, never where or how deep: boxes and spheres are tested in closed
 // form instead of building contact manifolds (riding sensors touch several road boxes every step).
 
-bool simpleShape(const btCollisionShape* s) {
-    return s->getShapeType() == BOX_SHAPE_PROXYTYPE || s->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
-}
-
 // Separating axes of two boxes: three face axes of each and the nine edge cross products.
 bool boxesOverlap(const btVector3& a, const btTransform& ta, const btVector3& b, const btTransform& tb) {
     const btMatrix3x3& A = ta.getBasis();
@@ -145,7 +141,7 @@ private:
         auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
-        if (!trigger || !simpleShape(o0->getCollisionShape()) || !simpleShape(o1->getCollisionShape())) {
+        if (!trigger || !bullet::IsBoxOrSphere(o0->getCollisionShape()) || !bullet::IsBoxOrSphere(o1->getCollisionShape())) {
             defaultNearCallback(pair, dispatcher, info);
             return;
         }

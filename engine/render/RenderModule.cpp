@@ -249,7 +249,6 @@ void RenderModule::CullLate(Renderer& r) {
     RenderModule* m = g_module;
     if (m == nullptr || m->drawLists_ || r.visibleInternal() || r.listedStamp != g_stamp) return;
     if (!seenBy(r, m->culls_)) return;
-    r.cullStamp = g_stamp;
     r.SetVisibleInternal(true);
     m->addVisible(&r);
 }
@@ -272,7 +271,6 @@ void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
         // Drawing nothing, a renderer nobody asks about (most are the cubes of moving cars) need not be culled.
         if (!drawLists_ && !r->visibilityObserved()) continue;
         const bool seen = seenBy(*r, culls);
-        if (seen) r->cullStamp = g_stamp;
         if (r->visibleInternal()) ++listedVisible;
         if (seen != r->visibleInternal()) (seen ? appeared : vanished).emplace_back(r);
     }

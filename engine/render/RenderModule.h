@@ -36,7 +36,6 @@ public:
     /// are still told) and the screen's overlays still run, but no draw lists or shadow casters are gathered.
     /// Drawing a camera on demand (captures) is not affected.
     void SetDrawLists(bool value) { drawLists_ = value; }
-    bool drawLists() const { return drawLists_; }
     /// Counters of the last frame.
     const RenderStats& stats() const;
 

@@ -65,7 +65,6 @@ public:
     virtual void Collect(RenderQueue& queue, const RenderView* view) = 0;
     void SetVisibleInternal(bool v) { visible_ = v; }
     bool visibleInternal() const { return visible_; }
-    int cullStamp = 0;
     /// The render module's bookkeeping: the pass that last found this renderer in all(), its place there then,
     /// and its place in the module's list of visible renderers (-1: none).
     int listedStamp = 0;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +28,7 @@
 #include "framework/overlay/ScreenOverlay.h"
 #include "framework/FrameworkContent.h"
 #include "race/RaceContent.h"
+#include "race/ShippedCampaign.h"
 #include "race/ai/AIContent.h"
 #include "race/flow/VelmoraContent.h"
 #include "race/screens/RaceScreensContent.h"
@@ -54,17 +53,7 @@ constexpr int kGroundProbeMask = ~1;  // the cars' ground probe: every layer but
 const char* const kThemes[] = {"01-beginners", "02-derby", "03-twenty_century", "04-winter_olympics",
                                "05-paris_dakar"};
 
-std::vector<std::string> CampaignScenes() {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/content/DB.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto db = nlohmann::json::parse(text.str());
-    std::vector<std::string> names;
-    for (const auto& compaing : db["compaings"])
-        for (const auto& cup : compaing["cups"])
-            for (const auto& track : cup["tracks"]) names.push_back(track["scene_name"].get<std::string>());
-    return names;
-}
+using race_test::CampaignScenes;
 
 // In the game the loader scene brings the screen fader the race screens fade through.
 void AddOverlay() {

@@ -1,14 +1,11 @@
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "SetupFixture.h"
 #include "engine/core/Log.h"
 #include "race/flow/VelmoraHeadlessRace.h"
+#include "race/ShippedCampaign.h"
 
 namespace {
 using velmora::VelmoraHeadlessRace;
@@ -88,18 +85,7 @@ TEST_P(AuthoredSceneRaceTest, AutopilotLapOfSixFinishes) {
     for (const auto& s : result.standings) EXPECT_TRUE(s.finished) << s.name << " in " << s.car;
 }
 
-/// Every campaign track's scene key, in campaign order.
-std::vector<std::string> CampaignTracks() {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/content/DB.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto db = nlohmann::json::parse(text.str());
-    std::vector<std::string> names;
-    for (const auto& compaing : db["compaings"])
-        for (const auto& cup : compaing["cups"])
-            for (const auto& track : cup["tracks"]) names.push_back(track["scene_name"].get<std::string>());
-    return names;
-}
+using race_test::CampaignScenes;
 
 std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;
@@ -108,7 +94,7 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, AuthoredSceneRaceTest, ::testing::ValuesIn(CampaignTracks()), TestName);
+INSTANTIATE_TEST_SUITE_P(Campaign, AuthoredSceneRaceTest, ::testing::ValuesIn(CampaignScenes()), TestName);
 
 TEST_F(HeadlessRaceTest, UnknownTrackIsAnError) {
     engine::Engine world;
