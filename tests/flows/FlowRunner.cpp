@@ -146,6 +146,7 @@ std::vector<std::string> FlowRunner::Words(const std::string& step) {
 std::string FlowRunner::Play() {
     if (dataDir_.empty()) return "flow '" + flow_.name + "': no scratch data folder";
     session_ = std::make_unique<GameSession>(dataDir_, flow_.picture, flow_.seed);
+    session_->SetFirstScene(flow_.scene);
     std::string error;
     if (!session_->Start(error)) return "flow '" + flow_.name + "': the game did not start: " + error;
     for (size_t i = 0; i < flow_.steps.size(); ++i) {

@@ -2,7 +2,8 @@
 //
 // A flow is a short list of steps, each one line of text: a verb, then its arguments separated by spaces
 // ("double quotes" around an argument that holds spaces). Paths are slash paths of objects from a root of the
-// loaded scenes, as in the scene files. Times are seconds of the game clock (fixed 1/60 s frames).
+// loaded scenes, as in the scene files; a part "#N" is the N-th child (from 0), for the rows a list makes at run
+// time under one name. Times are seconds of the game clock (fixed 1/60 s frames).
 //
 //   press PATH                  click PATH's button through the pointer: a mouse press and release at its
 //                               centre, hit-tested like a player's click. The step fails when the button is
@@ -52,6 +53,8 @@ struct Flow {
     GameSession::Picture picture = GameSession::Picture::Headless;
     /// Seeds the game's random generator, as `velmora --seed` does, so prize draws and tips repeat.
     unsigned seed = 1;
+    /// Starts in this scene, as `velmora --scene NAME` does; empty: the start-up scene.
+    std::string scene;
 };
 
 /// Plays one flow on a fresh data folder.

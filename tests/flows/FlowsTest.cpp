@@ -78,3 +78,23 @@ INSTANTIATE_TEST_SUITE_P(Flows, WalkingTest, ::testing::ValuesIn(Flows()),
                          [](const ::testing::TestParamInfo<Flow>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// A scene started on its own, as `velmora --scene NAME` starts it on a fresh data folder: its texts are the
+// player's language, not the string table's keys.
+class SceneStartedDirectlyTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SceneStartedDirectlyTest, ShowsItsTexts) {
+    Flow flow{"Scene_" + GetParam(), {"wait 3", "expect localised"}};
+    flow.scene = GetParam();
+    flows::FlowRunner runner(flow);
+    const std::string failure = runner.Play();
+    EXPECT_TRUE(failure.empty()) << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuScenes, SceneStartedDirectlyTest,
+                         ::testing::Values("Garage", "SpinWheel", "DailyBonus", "DailyAlert", "Loader"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

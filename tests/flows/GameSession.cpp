@@ -65,7 +65,7 @@ bool GameSession::Start(std::string& error) {
         engine_->AddModule(ui_.get());
     }
     // With no options the game starts where a player starts it.
-    engine_->switchSceneNow(velmora::Bootstrap::kSceneName);
+    GameSetup::StartScene(*engine_, firstScene_.empty() ? std::string(velmora::Bootstrap::kSceneName) : firstScene_);
     return true;
 }
 
