@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/InstallSettings.h"
 #include "engine/platform/Json.h"
@@ -117,6 +118,7 @@ FlowRunner::FlowRunner(const Flow& flow) : flow_(flow) {
 
 FlowRunner::~FlowRunner() {
     session_.reset();
+    engine::Clock::SetNowOverride(std::nullopt);
     engine::InstallSettings::Reload();
     std::error_code ignored;
     if (!dataDir_.empty()) fs::remove_all(dataDir_, ignored);
@@ -153,7 +155,12 @@ std::string FlowRunner::Play() {
         const std::string found = Run(Words(flow_.steps[i]));
         if (!found.empty()) return Report(i, found);
     }
-    const auto errors = log_.messages(engine::LogLevel::Error);
+    std::vector<std::string> errors;
+    for (const std::string& line : log_.messages(engine::LogLevel::Error)) {
+        bool known = false;
+        for (const std::string& text : knownErrors_) known = known || line.find(text) != std::string::npos;
+        if (!known) errors.push_back(line);
+    }
     if (!errors.empty()) {
         std::string found = "the game logged " + std::to_string(errors.size()) + " error lines along the flow:";
         for (size_t i = 0; i < errors.size() && i < 8; ++i) found += "\n    " + errors[i];
@@ -223,8 +230,18 @@ std::string FlowRunner::Run(const std::vector<std::string>& w) {
         engine::InstallSettings::Set(w[1], w[2]);
         return {};
     }
+    if (verb == "known" && needs(2) && w[1] == "error") {
+        knownErrors_.push_back(w[2]);
+        return {};
+    }
     if (verb == "autopilot" && needs(0)) {
         autopilot_ = true;
+        return {};
+    }
+    if (verb == "later" && needs(1) && Number(w[1], seconds)) {
+        later_ += static_cast<std::int64_t>(seconds * 3600.0f);
+        engine::Clock::SetNowOverride(std::nullopt);
+        engine::Clock::SetNowOverride(engine::Clock::NowUtcSeconds() + later_);
         return {};
     }
     if (verb == "restart" && needs(0)) {
@@ -327,7 +344,9 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
     if (what == "localised" && w.size() == 2) return UntranslatedTexts();
     if (what == "coins" && w.size() == 3) {
         const int coins = velmora::SettingManager::data().coins();
-        return std::to_string(coins) == w[2] ? std::string() : "the wallet holds " + std::to_string(coins) + " coins";
+        const bool more = w[2].size() > 1 && w[2][0] == '>';
+        const bool fits = more ? coins > std::atoi(w[2].c_str() + 1) : std::to_string(coins) == w[2];
+        return fits ? std::string() : "the wallet holds " + std::to_string(coins) + " coins";
     }
     if (what == "setting" && w.size() == 4) {
         const auto doc = nlohmann::ordered_json::parse(engine::Json::ToJson(velmora::SettingManager::data()));

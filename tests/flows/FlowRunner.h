@@ -23,7 +23,7 @@
 //   expect text PATH TEXT       PATH shows TEXT (rich-text tags left out)
 //   expect apart PATH PATH      both are seen and their rectangles on screen do not overlap
 //   expect localised            no text on screen shows an untranslated "%key%"
-//   expect coins N              the wallet holds N coins
+//   expect coins N              the wallet holds N coins (">N": more than N)
 //   expect setting KEY VALUE    the settings hold VALUE at KEY ("privacyPolicy", "locale")
 //   expect save KEY VALUE       the save file on disk holds VALUE at KEY (dots between levels, numbers index
 //                               lists: "tracks.0.finishPosition"); VALUE "*" is anything but empty
@@ -31,12 +31,16 @@
 //   setting KEY VALUE           an install setting, as the data folder's settings.json would give it
 //   autopilot                   from now on the player's car is steered by its own AI driver, so races end
 //   restart                     quit the game and start it again on the same data folder
+//   later HOURS                 the wall clock moves on that many hours (the player comes back another day)
+//   known error TEXT            error lines holding TEXT do not fail this flow: a fault of another part of the
+//                               game that has an issue of its own; the step goes with the fix
 //   capture FILE                write what is on screen as a PNG (window flows only; headless flows skip it)
 //
 // Add a verb in FlowRunner::Run and list it here. A failing step reports the flow, the step, what it found and
 // the last lines of the log (and, in a window flow, a picture of the screen). A flow also fails when the game
 // logs an error or an exception anywhere along it.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +92,9 @@ private:
     std::unique_ptr<GameSession> session_;
     engine::LogCapture log_;
     bool autopilot_ = false;
+    std::vector<std::string> knownErrors_;
+    /// Seconds the wall clock has been moved on.
+    std::int64_t later_ = 0;
 };
 
 }  // namespace flows
