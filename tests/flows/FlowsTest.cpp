@@ -88,8 +88,10 @@ const std::vector<Flow>& Flows() {
              "expect visible " TITLE "Line_1",
              "expect text " TITLE "Line_1 VELMORA",
              "capture 02-title.png",
-             // A first start asks where the player is, stores the answer and waits its 7 s.
-             "until scene SpinWheel 12",
+             // A first start asks where the player is after 2.5 s, stores the answer and waits its 7 s.
+             "wait 7",
+             "expect scene Bootstrap",
+             "until scene SpinWheel 2",
              "expect setting privacyPolicy 1",
              "expect localised",
              "expect volume",
@@ -214,7 +216,9 @@ const std::vector<Flow>& Flows() {
              "wait 1",
              "restart",
              // The stored choice skips the question: 2.5 s and 4 s, then straight to the garage.
-             "until scene Garage 9",
+             "wait 6",
+             "expect scene Bootstrap",
+             "until scene Garage 3",
              "expect coins >75",
              "expect save progressTrack 1",
              "expect setting privacyPolicy 1",
