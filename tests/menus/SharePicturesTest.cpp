@@ -1,0 +1,86 @@
+// The share pictures of the menus, taken as a player takes them on the shipped scenes and read back from the
+// file the game writes: the daily alert's stand of cars.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "GaragePagesFixture.h"
+#include "engine/platform/Png.h"
+#include "engine/ui/RectTransform.h"
+#include "services/snapshots/ShareScreenShot.h"
+#include "support/GlPicture.h"
+
+using namespace pages_test;
+using gl_picture::Area;
+
+namespace {
+
+class SharePicturesTest : public GaragePagesTest {
+protected:
+    void SetUp() override {
+        // The base hides the display from the desktop opener; the window's context is made before that.
+        const char* display = std::getenv("DISPLAY");
+        std::optional<std::string> kept = display ? std::optional<std::string>(display) : std::nullopt;
+        GaragePagesTest::SetUp();
+        if (kept) setenv("DISPLAY", kept->c_str(), 1);
+        gl = std::make_unique<gl_picture::GlPicture>(world, 1280, 720);
+        unsetenv("DISPLAY");
+        if (!gl->ok()) GTEST_SKIP() << "no OpenGL context: " << gl->error();
+    }
+    void TearDown() override {
+        gl.reset();
+        GaragePagesTest::TearDown();
+    }
+
+    /// A press and release in the middle of the object at `path`, as the mouse gives them.
+    void Click(const std::string& path) {
+        auto* go = engine::GameObject::Find(path);
+        ASSERT_NE(go, nullptr) << path;
+        const engine::Rect r = engine::RectTransform::Of(go->transform())->worldRect();
+        input.MoveMouse({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        input.PressMouse();
+        Frames(1);
+        input.ReleaseMouse();
+        Frames(1);
+    }
+    /// The share file the game wrote, kept in the build folder for a person to look at.
+    engine::PngImage SharedPicture(const std::string& keepAs) {
+        const std::string file = ShareScreenShot::path();
+        EXPECT_TRUE(std::filesystem::exists(file)) << "no share file";
+        engine::PngImage img = engine::Png::ReadFile(file);
+        std::filesystem::copy_file(file, std::string(VELMORA_BINARY_DIR) + "/" + keepAs,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return img;
+    }
+
+    std::unique_ptr<gl_picture::GlPicture> gl;
+};
+
+// Pixels of a car body's colour: one channel well above the other two.
+int CarPixels(const engine::PngImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const engine::Color32 c = gl_picture::At(img, x, y);
+            const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            n += hi > 90 && hi - lo > 70 ? 1 : 0;
+        }
+    return n;
+}
+
+TEST_F(SharePicturesTest, TheDailyAlertPictureShowsTheStandOfCars) {
+    engine::SceneManager::LoadScene("DailyAlert");
+    Seconds(1.0f);  // the fade has let go of the pointer
+    Click("DailyAlert/DailyAlertMenu/ExcitementPanel/ShareButton");
+    Seconds(0.6f);
+    const engine::PngImage picture = SharedPicture("daily_alert_share_picture.png");
+    ASSERT_EQ(picture.width, 800);
+    ASSERT_EQ(picture.height, 400);
+    // The stand's plate fills the lower middle of the picture, the cars stand on it.
+    const engine::Color32 sky(0x2E, 0x4A, 0x66);
+    EXPECT_GT(gl_picture::PixelsOtherThan(picture, {200, 220, 600, 380}, sky), 400 * 160 * 3 / 4) << "no stand";
+    EXPECT_GT(CarPixels(picture), 800 * 400 / 50) << "no cars";
+}
+
+}  // namespace
