@@ -107,15 +107,17 @@ def result_table():
 
 
 def table_row(i):
+    """A row of the picture's table: the caption on the left, the value on the right, both small enough that a
+    long track name takes a second line."""
     return {"name": "Row_%d" % (i + 1),
-            "components": [rect((0.5, 1), (0.5, 1), (0, -30 - 56 * i), (380, 52)), {"type": "WinnerPreviewItemRenderer"}],
-            "children": [{"name": "Caption", "components": [rect(pos=(-95, 0), size=(190, 52))], "children": [
+            "components": [rect((0.5, 1), (0.5, 1), (0, -31 - 52 * i), (300, 48)), {"type": "WinnerPreviewItemRenderer"}],
+            "children": [{"name": "Caption", "components": [rect(pos=(-90, 0), size=(120, 48))], "children": [
                              # At the cell's far end, shown once the track's picture arrives.
                              {"name": "Thumbnail", "active": False,
-                              "components": [rect(pos=(70, 0), size=(44, 44)), image(WHITE)]},
-                             text("Text", 24, align=3)]},
-                         {"name": "Value", "components": [rect(pos=(95, 0), size=(190, 52))], "children": [
-                             text("Text", 24, align=5)]}]}
+                              "components": [rect(pos=(40, 0), size=(36, 36)), image(WHITE)]},
+                             text("Text", 20, align=3)]},
+                         {"name": "Value", "components": [rect(pos=(60, 0), size=(180, 48))], "children": [
+                             text("Text", 20, align=5)]}]}
 
 
 def snapshot_rig():
@@ -129,7 +131,8 @@ def snapshot_rig():
                                                  "ref": path, "component": "Camera"}}}],
                               "children": [{"name": "SafeFrame", "components": [full()], "children": [
                                   {"name": "Table",
-                                   "components": [rect(pos=(-190, 0), size=(400, 320)),
+                                   # The top left corner of the picture, clear of the car in its middle.
+                                   "components": [rect(pos=(-230, 55), size=(320, 270)),
                                                   {"type": "Image", "fields": {"color": "#12202EC0",
                                                                                "raycastTarget": False}}],
                                    "children": [table_row(i) for i in range(5)]}]}]}])

@@ -1,5 +1,5 @@
 // The share pictures of the menus, taken as a player takes them on the shipped scenes and read back from the
-// file the game writes: the daily alert's stand of cars.
+// file the game writes: the daily alert's stand of cars, the garage's car under its name.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include "GaragePagesFixture.h"
 #include "engine/platform/Png.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "services/snapshots/ShareScreenShot.h"
 #include "support/GlPicture.h"
@@ -81,6 +82,30 @@ TEST_F(SharePicturesTest, TheDailyAlertPictureShowsTheStandOfCars) {
     const engine::Color32 sky(0x2E, 0x4A, 0x66);
     EXPECT_GT(gl_picture::PixelsOtherThan(picture, {200, 220, 600, 380}, sky), 400 * 160 * 3 / 4) << "no stand";
     EXPECT_GT(CarPixels(picture), 800 * 400 / 50) << "no cars";
+}
+
+TEST_F(SharePicturesTest, TheGaragePictureShowsTheStandUnderTheCarsNameBar) {
+    OwnFirstCar();
+    ShareData::gameMode = GameMode::Career;  // the garage shows the car on the stand
+    Load();
+    Seconds(1.0f);
+    Click("Garage/GarageMenu/Panel/ShowRoomPage/ShareButton");
+    Seconds(0.6f);
+    ASSERT_TRUE(Active("SharePanel/ShareItemRenderer")) << "no preview";
+    Seconds(1.5f);
+    // For a person to look at: the share panel with its preview.
+    engine::ScreenCapture::CaptureScreenshot(std::string(VELMORA_BINARY_DIR) + "/garage_share_panel.png");
+    Click("Garage/GarageMenu/Panel/SharePanel/ShareButton");
+    const engine::PngImage picture = SharedPicture("garage_share_picture.png");
+    ASSERT_EQ(picture.width, 800);
+    ASSERT_EQ(picture.height, 400);
+    // Along the bottom, 60 pixels high: the dark caption bar with the car's name written across its middle.
+    const Area bar{0, 342, 800, 398};
+    int dark = 0;
+    for (int y = bar.y0; y < bar.y1; ++y) dark += gl_picture::At(picture, 8, y).r < 40 ? 1 : 0;
+    EXPECT_EQ(dark, bar.y1 - bar.y0) << "no bar";
+    EXPECT_GT(gl_picture::BrightPixels(picture, {250, 342, 550, 398}, 200), 400) << "no caption on the bar";
+    EXPECT_EQ(gl_picture::BrightPixels(picture, {0, 342, 200, 398}, 200), 0) << "the caption is not centred";
 }
 
 }  // namespace

@@ -86,10 +86,11 @@ protected:
     engine::ScriptedInput input;
 };
 
-// Where the rig's table puts its rows in the 800 × 400 picture (from the top): a dark table at x 10..410,
-// y 40..360, five rows of 52 pixels every 56, each a caption cell on the left and a value cell on the right.
-Area CaptionCell(int row) { return {64, 44 + 56 * row, 210, 96 + 56 * row}; }
-Area ValueCell(int row) { return {212, 44 + 56 * row, 400, 96 + 56 * row}; }
+// Where the rig's table puts its rows in the 800 × 400 picture (from the top): a dark table at x 10..330,
+// y 10..280, five rows of 48 pixels every 52 from y 17, each a caption cell on the left and a value cell on the
+// right.
+Area CaptionCell(int row) { return {20, 17 + 52 * row, 120, 65 + 52 * row}; }
+Area ValueCell(int row) { return {142, 17 + 52 * row, 320, 65 + 52 * row}; }
 
 void ExpectTable(const engine::PngImage& picture, const char* which) {
     SCOPED_TRACE(which);
@@ -97,8 +98,8 @@ void ExpectTable(const engine::PngImage& picture, const char* which) {
     ASSERT_EQ(picture.height, 400);
     // The table's dark ground along its left edge, where no text reaches.
     int dark = 0;
-    for (int y = 44; y < 356; ++y) dark += gl_picture::At(picture, 14, y).r < 70 ? 1 : 0;
-    EXPECT_GT(dark, 300) << "no table";
+    for (int y = 14; y < 276; ++y) dark += gl_picture::At(picture, 14, y).r < 70 ? 1 : 0;
+    EXPECT_GT(dark, 250) << "no table";
     for (int row = 0; row < 5; ++row) {
         EXPECT_GT(gl_picture::BrightPixels(picture, CaptionCell(row), 190), 60) << "caption of row " << row;
         EXPECT_GT(gl_picture::BrightPixels(picture, ValueCell(row), 190), 40) << "value of row " << row;
