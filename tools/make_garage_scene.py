@@ -442,8 +442,8 @@ def snapshot_rig():
                     label("Text", size=30, color=WHITE)])])])
 
     return node("Paparazzo", [{"type": "ShowroomPaparazzoController"}], [
-        camera(1, [0, 1.4, -6.5], [8, 0, 0]), camera(2, [-4.2, 1.8, -4.8], [12, 40, 0]),
-        camera(3, [4.2, 1.8, -4.8], [12, -40, 0])])
+        camera(1, [0, 3.2, -10], [14, 0, 0]), camera(2, [-6.4, 3.5, -7.7], [15, 40, 0]),
+        camera(3, [6.4, 3.5, -7.7], [15, -40, 0])])
 
 
 def share_panel():

@@ -84,7 +84,7 @@ TEST_F(SharePicturesTest, TheDailyAlertPictureShowsTheStandOfCars) {
     EXPECT_GT(CarPixels(picture), 800 * 400 / 50) << "no cars";
 }
 
-TEST_F(SharePicturesTest, TheGaragePictureShowsTheStandUnderTheCarsNameBar) {
+TEST_F(SharePicturesTest, TheGaragePictureShowsTheCarOnTheStandOverItsNameBar) {
     OwnFirstCar();
     ShareData::gameMode = GameMode::Career;  // the garage shows the car on the stand
     Load();
@@ -99,6 +99,11 @@ TEST_F(SharePicturesTest, TheGaragePictureShowsTheStandUnderTheCarsNameBar) {
     const engine::PngImage picture = SharedPicture("garage_share_picture.png");
     ASSERT_EQ(picture.width, 800);
     ASSERT_EQ(picture.height, 400);
+    // The car on the stand, whichever camera took it, above the bar.
+    EXPECT_GT(gl_picture::PixelsOtherThan(picture, {100, 0, 700, 340}, engine::Color32(0x2E, 0x4A, 0x66)),
+              600 * 340 / 8)
+        << "no car";
+    EXPECT_GT(CarPixels(picture), 2000) << "no red body of the Formula One";
     // Along the bottom, 60 pixels high: the dark caption bar with the car's name written across its middle.
     const Area bar{0, 342, 800, 398};
     int dark = 0;
