@@ -342,6 +342,16 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
         if (doc.is_discarded()) return "the save file is not JSON";
         return Compare("the save file does", doc, w[2], w[3]);
     }
+    if (what == "written" && w.size() == 3) {
+        engine::FileWriteQueue::Global().Flush();
+        std::error_code ec;
+        const auto time = fs::last_write_time(dataDir_ + "/" + w[2], ec);
+        if (ec) return "there is no file '" + w[2] + "' in the data folder";
+        auto seen = written_.find(w[2]);
+        if (seen != written_.end() && seen->second == time) return "'" + w[2] + "' was not written again";
+        written_[w[2]] = time;
+        return {};
+    }
     if (what == "volume" && w.size() == 2) {
         const float volume = engine::AudioListener::volume();
         return volume > 0.0f ? std::string() : "the master volume is 0";

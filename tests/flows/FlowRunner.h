@@ -26,6 +26,8 @@
 //   expect setting KEY VALUE    the settings hold VALUE at KEY ("privacyPolicy", "locale")
 //   expect save KEY VALUE       the save file on disk holds VALUE at KEY (dots between levels, numbers index
 //                               lists: "tracks.0.finishPosition"); VALUE "*" is anything but empty
+//   expect written FILE         FILE of the data folder was written since the flow began, or since the last
+//                               check of it (the share picture)
 //   expect volume               the master volume is above 0: the player hears the scene
 //   setting KEY VALUE           an install setting, as the data folder's settings.json would give it
 //   autopilot                   from now on the player's car is steered by its own AI driver, so races end
@@ -36,6 +38,8 @@
 // the last lines of the log (and, in a window flow, a picture of the screen). A flow also fails when the game
 // logs an error or an exception anywhere along it.
 #pragma once
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<GameSession> session_;
     engine::LogCapture log_;
     bool autopilot_ = false;
+    std::map<std::string, std::filesystem::file_time_type> written_;
 };
 
 }  // namespace flows

@@ -15,6 +15,9 @@ using flows::Flow;
 #define TITLE "Bootstrap/Canvas/TitlePanel/"
 #define WHEEL "SpinWheel/Canvas/SpinWheelMenu/Navigation/"
 #define PAUSE "Level/GameMenu/Panel/PausePanel/"
+#define RESULTS "Level/GameMenu/Panel/ResultTable/Navigation/"
+#define STANDINGS "Level/GameMenu/Panel/RaceHUD/Panel/Standings/"
+#define GARAGE "Garage/GarageMenu/Panel/"
 
 const std::vector<Flow>& Flows() {
     static const std::vector<Flow> flows = {
@@ -51,6 +54,34 @@ const std::vector<Flow>& Flows() {
              "until scene Loader 3",
              "until scene Garage 6",
              "expect volume",
+             "expect localised",
+         }},
+        {"FirstRaceSharedThenTheCarInTheGarage",
+         {
+             "setting geo.country US",
+             "until scene SpinWheel 20",
+             "press " WHEEL "StartButton",
+             "until visible " WHEEL "ClaimButton 25",
+             "press " WHEEL "ClaimButton",
+             "until scene 01-tutorial 16",
+             "autopilot",
+             // The standings of all six, then the race picture rising to rest clear of them.
+             "until visible " STANDINGS "Row6 120",
+             "until visible " RESULTS "ShareButton/Preview/ShareItemRenderer 8",
+             "wait 2",
+             "expect apart " RESULTS "ShareButton/Preview/ShareItemRenderer " STANDINGS "Row5",
+             "expect apart " RESULTS "ShareButton/Preview/ShareItemRenderer " STANDINGS "Row6",
+             "press " RESULTS "ShareButton",
+             "expect written ShareScreenShot.png",
+             "press " RESULTS "NextButton",
+             "until visible Level/GameMenu/Panel/ResultProfit/Navigation/NextButton 15",
+             "press Level/GameMenu/Panel/ResultProfit/Navigation/NextButton",
+             "until scene Garage 10",
+             // The garage's share page previews the car on the stand and shares it.
+             "press " GARAGE "ShowRoomPage/ShareButton",
+             "until visible " GARAGE "SharePanel/ShareItemRenderer 2",
+             "press " GARAGE "SharePanel/ShareButton",
+             "expect written ShareScreenShot.png",
              "expect localised",
          }},
     };
