@@ -23,23 +23,21 @@ void Json::CheckNesting(std::string_view text, int maxNesting) {
     }
 }
 
-nlohmann::json Json::ParseUnordered(std::string_view text) {
-    CheckNesting(text);
+namespace {
+template <class Document>
+Document parseBounded(std::string_view text) {
+    Json::CheckNesting(text);
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
+        return Document::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
         throw JsonError(std::string("Invalid JSON: ") + e.what());
     }
 }
+}  // namespace
 
-nlohmann::ordered_json Json::Parse(std::string_view text) {
-    CheckNesting(text);
-    try {
-        return nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw JsonError(std::string("Invalid JSON: ") + e.what());
-    }
-}
+nlohmann::json Json::ParseUnordered(std::string_view text) { return parseBounded<nlohmann::json>(text); }
+
+nlohmann::ordered_json Json::Parse(std::string_view text) { return parseBounded<nlohmann::ordered_json>(text); }
 
 nlohmann::ordered_json Json::ParseObject(std::string_view text) {
     nlohmann::ordered_json j = Parse(text);

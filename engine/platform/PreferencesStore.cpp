@@ -218,8 +218,10 @@ PreferencesStore::StoredValue PreferencesStore::Inspect(std::string_view key) {
     bindKey(select_, key);
     if (sqlite3_step(select_) != SQLITE_ROW) return out;
     out.exists = true;
-    const int kind = sqlite3_column_int(select_, 0);
-    out.kind = kind >= 0 && kind <= 2 && sqlite3_column_type(select_, 0) == SQLITE_INTEGER ? kind : -1;
+    if (sqlite3_column_type(select_, 0) == SQLITE_INTEGER) {
+        const int kind = sqlite3_column_int(select_, 0);
+        if (kind >= 0 && kind <= 2) out.kind = kind;
+    }
     const int type = sqlite3_column_type(select_, 1);
     out.isNull = type == SQLITE_NULL;
     const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(select_, 1)
