@@ -5,23 +5,11 @@ own, one per car in content/cars.json. Plain Python (zlib), no imaging library.
     python3 tools/make_car_pictures.py --check   exit 1 when a committed file differs from what this makes
 """
 import colorsys
-import json
-import os
-import struct
-import sys
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+import contentlib
+from contentlib import png
+
 W, H = 64, 40
-CHECK = "--check" in sys.argv[1:]
-
-
-def png(pixels):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in pixels)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def picture(index):
@@ -56,28 +44,12 @@ def picture(index):
 
 
 def main():
-    with open(os.path.join(ROOT, "cars.json"), encoding="utf-8") as f:
-        cars = json.load(f)
-    names = [c["name"] for c in cars["carsSlots"]]
-    stale = []
-    for i, name in enumerate(names):
-        full = os.path.join(ROOT, "Vehicles", name + ".png")
-        data = picture(i)
-        if CHECK:
-            try:
-                with open(full, "rb") as f:
-                    if f.read() == data:
-                        continue
-            except OSError:
-                pass
-            stale.append(full)
-            continue
-        with open(full, "wb") as f:
-            f.write(data)
-    if stale:
-        print("out of date:\n  " + "\n  ".join(os.path.relpath(p, ROOT) for p in stale))
-        sys.exit(1)
+    cars = contentlib.load_json("cars.json")
+    for i, car in enumerate(cars["carsSlots"]):
+        contentlib.write_bytes("Vehicles/" + car["name"] + ".png", picture(i))
 
 
 if __name__ == "__main__":
+    contentlib.start(__doc__)
     main()
+    contentlib.finish()

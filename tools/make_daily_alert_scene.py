@@ -1,12 +1,9 @@
 #!/usr/bin/env python3
 """Writes the feedback scene "DailyAlert" (content/scenes/DailyAlert.json): a turning stand of cube cars under the
-feedback panel, with the reset panel beside it. Reuses the garage scene's layout helpers."""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_garage_scene import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, full, image, label, node, rect,  # noqa: E402
-                               ref, write)
+feedback panel, with the reset panel beside it."""
+import contentlib
+from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, canvas_components, camera_component, full,
+                        image, label, light_component, node, overlay, rect, ref, sound_player)
 
 MENU = "DailyAlert/DailyAlertMenu"
 CUBE = {"asset": "Vehicles/Meshes/Cube", "type": "Mesh"}
@@ -78,24 +75,22 @@ def daily_alert_scene():
             "_vehicles": ref("DailyAlert/Stand/Vehicles"), "_wrench": ref("DailyAlert/Stand/Wrench"),
             "environment": ref("DailyAlert", "Environment")}}, {"type": "Environment"}], [
             stand,
-            node("DailyAlertMenu", [{"type": "RectTransform"}, {"type": "Canvas"},
-                                    {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
-                                                                        "matchWidthOrHeight": 1}},
+            node("DailyAlertMenu", canvas_components() + [
                                     {"type": "DailyAlertMenu", "fields": {
                                         "_dailyAlertPanel": ref(MENU + "/DailyAlertPanel", "DailyAlertPanel"),
                                         "_excitementPanel": ref(MENU + "/ExcitementPanel", "ExcitementPanel")}}], [
                 excitement_panel(),
                 reset_panel(),
-                node("ScreenOverlay", [full(), image("#000000FF"), {"type": "ScreenOverlay"}]),
+                overlay(),
             ]),
         ]),
-        dict(node("Main Camera", [{"type": "Camera", "fields": {"fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 200,
-                                                              "clearFlags": 1, "backgroundColor": "#2E4A66FF"}}]),
-             transform={"position": [0, 3.2, -10], "rotation": [12, 0, 0]}),
-        node("Directional Light", [{"type": "Light", "fields": {"type": 0, "color": "#FFF4E0FF", "intensity": 1.0}}]),
-        {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
+        dict(node("Main Camera", [camera_component()]), transform={"position": [0, 3.2, -10], "rotation": [12, 0, 0]}),
+        node("Directional Light", [light_component()]),
+        sound_player(),
     ]}
 
 
 if __name__ == "__main__":
-    write("scenes/DailyAlert.json", daily_alert_scene())
+    contentlib.start(__doc__)
+    contentlib.write_json("scenes/DailyAlert.json", daily_alert_scene())
+    contentlib.finish()

@@ -7,13 +7,9 @@ Every piece is authored along local +z from z = 0 and moves the cursor on by its
     python3 tools/make_road_elements.py           write the files
     python3 tools/make_road_elements.py --check   exit 1 when a committed file differs from what this makes
 """
-import json
 import math
-import os
-import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-OUT = os.path.join(ROOT, "RoadElements")
+import contentlib
 LENGTH = 20.0       # one piece
 WIDTH = 12.0        # the road
 RISE = 4            # bridge height, in cursor levels (world units)
@@ -48,27 +44,8 @@ STRAIGHT, ROUND_SMOOTH, TRANSITION, BLIND = 0, 1, 4, 5
 ANY_DIRECTION, GROUND, BRIDGE, ANY_LEVEL = 7, 1, 2, 3
 
 
-CHECK = "--check" in sys.argv[1:]
-STALE = []
-
-
-def write_text(full, text):
-    if CHECK:
-        try:
-            with open(full, encoding="utf-8") as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            STALE.append(full)
-        return
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
 def write(path, document):
-    write_text(os.path.join(OUT, path), json.dumps(document, indent=1) + "\n")
+    contentlib.write_json("RoadElements/" + path, document)
 
 
 def r(v):
@@ -423,8 +400,8 @@ def main():
         if decoration == "Summer":
             continue
         for child, parts in children.items():
-            write_text(os.path.join(ROOT, "%s_%s.template.json" % (decoration, child)),
-                       json.dumps({"name": "%s_%s" % (decoration, child), "children": cubes(parts)}, indent=1) + "\n")
+            contentlib.write_json("%s_%s.template.json" % (decoration, child),
+                                  {"name": "%s_%s" % (decoration, child), "children": cubes(parts)})
 
     # The tile's top is at its local 0; the mesh child carries the scale so the collision boxes need none.
     part = TILE / TILE_SPLIT
@@ -438,12 +415,10 @@ def main():
                           "components": renderer("Ground Tile", material, cast_shadows=False)}] + parts})
 
     for name, color in dict(MATERIALS, FloraShadow="#1A1F1A80", **FLORA_MATERIALS).items():
-        material = {"shader": "Standard", "colors": {"_Color": color}}
-        write_text(os.path.join(ROOT, name + ".material.json"), json.dumps(material, indent=1) + "\n")
+        contentlib.write_json(name + ".material.json", contentlib.material(color))
 
 
 if __name__ == "__main__":
+    contentlib.start(__doc__)
     main()
-    if STALE:
-        print("out of date:\n  " + "\n  ".join(os.path.relpath(p, ROOT) for p in STALE))
-        sys.exit(1)
+    contentlib.finish()

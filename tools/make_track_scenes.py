@@ -9,16 +9,11 @@ whose road runs into itself.
     python3 tools/make_track_scenes.py           write the files
     python3 tools/make_track_scenes.py --check   exit 1 when a committed file differs from what this makes
 """
-import json
 import math
-import os
-import struct
-import sys
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-OUT = os.path.join(ROOT, "scenes")
-PIECES = os.path.join(ROOT, "RoadElements", "Prefabs")
+import contentlib
+from contentlib import canvas_components, node, overlay, png
+
 LENGTH = 20.0
 WIDTH = 12.0
 TURN = 45.0
@@ -29,25 +24,9 @@ SPAWNS = 6
 SUNNY, RAIN, SNOW = 100, 80, 60
 RED, GREEN, BLUE, ALPHA = 0, 1, 2, 3
 
-CHECK = "--check" in sys.argv[1:]
-STALE = []
-
 
 def write(name, document):
-    full = os.path.join(OUT, name + ".json")
-    text = json.dumps(document, indent=1) + "\n"
-    if CHECK:
-        try:
-            with open(full, encoding="utf-8") as f:
-                if f.read() == text:
-                    return
-        except OSError:
-            pass
-        STALE.append(full)
-        return
-    os.makedirs(OUT, exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        f.write(text)
+    contentlib.write_json("scenes/" + name + ".json", document)
 
 
 def r(v):
@@ -72,8 +51,7 @@ def add(a, b):
 
 def piece_markers(name):
     """The local positions of a piece's "Waypoint_" markers, read from its template."""
-    with open(os.path.join(PIECES, name + ".template.json"), encoding="utf-8") as f:
-        template = json.load(f)
+    template = contentlib.load_json("RoadElements/Prefabs/" + name + ".template.json")
     markers = {c["name"]: c["transform"]["position"] for c in template["children"] if c["name"].startswith("Waypoint_")}
     return [markers["Waypoint_%d" % k] for k in range(1, len(markers) + 1)]
 
@@ -154,6 +132,10 @@ def world_objects(start, yaw, light_angle, sky, weather=SUNNY, road="tarmac"):
         # Wrecked cars shed their voxels into this pool.
         {"name": "VehicleParticleManager", "components": [{"type": "VehicleParticleManager"}]},
         {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
+        # The settings' music switch reaches it through the mixer's snapshots.
+        {"name": "Music", "components": [{"type": "AudioSource", "fields": {
+            "clip": {"asset": "sounds/music_race_loop"}, "loop": True, "playOnAwake": True,
+            "outputAudioMixer": {"asset": "sounds/Main"}, "outputAudioMixerGroup": "Master/Music"}}]},
     ]
 
 
@@ -169,21 +151,16 @@ def race_components():
 
 
 def game_menu():
-    """The race screens under "GameMenu/Panel", where the menu looks them up."""
+    """The race screens under "GameMenu/Panel", where the menu looks them up, and the scene's fade over them."""
     screens = [{"template": "templates/RaceScreens/" + n, "name": n}
                for n in ("RaceHUD", "PausePanel", "NotificationToast")]
     screens += [{"template": "templates/RaceScreens/TutorialToast", "name": "TutorialToast"},
                 {"name": "ResultBanner"}]
     screens += [{"template": "templates/RaceScreens/" + n, "name": n} for n in ("ResultProfit", "ResultTable")]
     stretch = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
-    # The screens are laid out for 1920 x 1080 and scale with the window's height.
-    return {"name": "GameMenu",
-            "components": [{"type": "RectTransform"}, {"type": "Canvas"},
-                           {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
-                                                               "matchWidthOrHeight": 1}},
-                           {"type": "GameMenu", "fields": {
-                               "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}],
-            "children": [{"name": "Panel", "components": [stretch], "children": screens}]}
+    return node("GameMenu", canvas_components() + [{"type": "GameMenu", "fields": {
+        "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}],
+                [node("Panel", [stretch], screens), overlay()])
 
 
 def ground_tiles(points, tile="Ground Tile"):
@@ -521,14 +498,6 @@ THUMB_GROUND = {"tarmac": (111, 168, 79), "gravel": (140, 150, 90), "sand": (216
                 "snow": (210, 220, 228)}
 
 
-def png(rows):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", THUMB, THUMB, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def thumbnail(half, road):
     """The lap seen from above, north up, on its ground colour, the start line in white."""
     placed, _, _ = lay(half.replace(" ", "") * 2)
@@ -556,25 +525,8 @@ def thumbnail(half, road):
     return png(rows)
 
 
-def write_picture(path, data):
-    full = os.path.join(ROOT, path)
-    if CHECK:
-        try:
-            with open(full, "rb") as f:
-                if f.read() == data:
-                    return
-        except OSError:
-            pass
-        STALE.append(full)
-        return
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(data)
-
-
 def main():
-    with open(os.path.join(ROOT, "DB.json"), encoding="utf-8") as f:
-        db = json.load(f)
+    db = contentlib.load_json("DB.json")
     wanted = [t["scene_name"] for c in db["compaings"] for cup in c["cups"] for t in cup["tracks"]]
     layouts = {name: (half, weather, road) for name, half, weather, road in TRACKS}
     missing = [n for n in wanted if n not in layouts]
@@ -588,12 +540,11 @@ def main():
         for cup in compaing["cups"]:
             for track in cup["tracks"]:
                 half, _, road = layouts[track["scene_name"]]
-                write_picture(os.path.join("Cups", cup["name"], track["thumbnail_image"] + ".png"),
-                              thumbnail(half, road))
+                contentlib.write_bytes("Cups/%s/%s.png" % (cup["name"], track["thumbnail_image"]),
+                                       thumbnail(half, road))
 
 
 if __name__ == "__main__":
+    contentlib.start(__doc__)
     main()
-    if STALE:
-        print("out of date:\n  " + "\n  ".join(os.path.relpath(p, ROOT) for p in STALE))
-        sys.exit(1)
+    contentlib.finish()

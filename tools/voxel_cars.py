@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the car templates content/Cars/<name>.template.json and their debris templates from the voxel
-shapes below. Run from anywhere; the output is committed and loaded by the game like any template.
+"""Writes the car templates content/Cars/<name>.template.json, their garage models
+content/Cars/ForGarage/<name>.template.json and their debris templates from the voxel shapes below. Run from
+anywhere; the output is committed and loaded by the game like any template.
 With --check it writes nothing and lists the committed files that differ from what it would write.
 
 A shape is built on the body grid of 8 (x, left to right) x 6 (y, up) x 10 (z, back to front) cells of half a
 unit; every cube sits at its cell centre 0.5 + 0.5k in the space of "Body_vis".
 """
 import json
-import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+import contentlib
+
 X, Y, Z = 8, 6, 10
 
 RGB = {
@@ -303,6 +304,22 @@ def car_template(name, shape):
     ] + extra)
 
 
+# What only a racing car needs: driving, physics, sounds, triggers and skid marks.
+RACE_ONLY_CHILDREN = {"SkidmarksTransform", "HitSound", "Trigger", "SnowParticles"}
+
+
+def garage_template(name, shape):
+    """The car as the garage stand, the prize wheel and the feedback stand show it: the racing car's body, driver
+    and wheels, nothing that drives. Its body is a plain DestructibleVehicle, whose weight the weight bar reads;
+    the wheels stay under "Suspension" so that weight is the racing car's."""
+    car = car_template(name, shape)
+    children = [c for c in car["children"] if c["name"] not in RACE_ONLY_CHILDREN]
+    for child in children:
+        if child["name"] == "Body":
+            child["components"] = [{"type": "DestructibleVehicle", "fields": {"wheelType": "Wheel"}}]
+    return node(name, children=children)
+
+
 def debris(name, size, cube, mesh, colour):
     comps = [{"type": "Rigidbody", "fields": {"mass": 0.45 if cube else 1.0}},
              {"type": "BoxCollider", "fields": {"size": vec(size)}}] + looks(mesh, colour)
@@ -348,32 +365,12 @@ def half_cube():
     return {"vertices": verts, "normals": normals, "uv": uv, "triangles": tris}
 
 
-# With --check nothing is written: every file that would differ from the committed one is listed instead.
-CHECK = "--check" in sys.argv[1:]
-STALE = []
-
-
-def emit(full, text):
-    if CHECK:
-        try:
-            with open(full) as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            STALE.append(os.path.relpath(full, ROOT))
-        return
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
-
-
 def write_file(path, doc):
-    emit(os.path.join(ROOT, path), dumps(doc) + "\n")
+    contentlib.write_text(path, dumps(doc) + "\n")
 
 
 def write(path, doc):
-    emit(os.path.join(ROOT, path + ".template.json"), dumps(doc) + "\n")
+    write_file(path + ".template.json", doc)
 
 
 def main():
@@ -383,6 +380,7 @@ def main():
     used = set()
     for name, shape in cars.items():
         write("Cars/" + name, car_template(name, shape))
+        write("Cars/ForGarage/" + name, garage_template(name, shape))
         used.update(shape.cells.values())
     for key in sorted(used):
         write("Vehicles/Cube" + COLOURS[key], debris("Cube" + COLOURS[key], (0.5, 0.5, 0.5), True, CUBE_MESH, COLOURS[key]))
@@ -391,17 +389,15 @@ def main():
     write("Vehicles/PassengerBody", debris("PassengerBody", (0.5, 0.5, 0.5), False, CUBE_MESH, "Violet"))
     write("Suspensions/Wheel", debris("Wheel", (0.4, 1.0, 1.0), False, WHEEL_MESH, "Black"))
     for colour, html in RGB.items():
-        write_file("Vehicles/Materials/" + colour + ".material.json", {"shader": "Standard", "colors": {"_Color": html + "FF"}})
+        write_file("Vehicles/Materials/" + colour + ".material.json", contentlib.material(html + "FF"))
     write_file("Vehicles/CarBody.physicmaterial.json",
                {"dynamicFriction": 0, "staticFriction": 0, "bounciness": 0, "frictionCombine": "Minimum"})
     write_file(CUBE_MESH + ".mesh.json", half_cube())
     write_file(WHEEL_MESH + ".mesh.json", {"primitive": "Cylinder"})
-    if CHECK:
-        for path in STALE:
-            print(f"out of date: {path}")
-        sys.exit(1 if STALE else 0)
     print(f"{len(cars)} cars, {len(used)} cube colours")
 
 
 if __name__ == "__main__":
+    contentlib.start(__doc__)
     main()
+    contentlib.finish()

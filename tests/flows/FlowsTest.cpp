@@ -1,0 +1,80 @@
+// The table of walking tests: each flow starts the shipped game on a fresh data folder, as `velmora` with no
+// options does, and goes where a player goes. The steps are described at the top of FlowRunner.h.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FlowRunner.h"
+
+namespace {
+
+using flows::Flow;
+
+// Object paths a player meets on the way.
+#define TITLE "Bootstrap/Canvas/TitlePanel/"
+#define WHEEL "SpinWheel/Canvas/SpinWheelMenu/Navigation/"
+#define PAUSE "Level/GameMenu/Panel/PausePanel/"
+
+const std::vector<Flow>& Flows() {
+    static const std::vector<Flow> flows = {
+        {"FirstStartWheelTutorialRaceQuit",
+         {
+             "setting geo.country US",
+             "until scene Bootstrap 2",
+             // The title's lines slide in from both sides 1.5 s after the start, one above the other.
+             "wait 0.75",
+             "expect apart " TITLE "Line_1 " TITLE "Line_2",
+             "wait 0.1",
+             "expect apart " TITLE "Line_1 " TITLE "Line_2",
+             "until visible " TITLE "Line_2 2",
+             "expect visible " TITLE "Line_1",
+             "expect text " TITLE "Line_1 VELMORA",
+             // A first start asks where the player is, stores the answer and waits its 7 s.
+             "until scene SpinWheel 12",
+             "expect setting privacyPolicy 1",
+             "expect localised",
+             "expect volume",
+             "press " WHEEL "StartButton",
+             "until visible " WHEEL "ClaimButton 25",
+             "press " WHEEL "ClaimButton",
+             "expect save car *",
+             "until scene Loader 6",
+             "expect localised",
+             "until scene 01-tutorial 10",
+             "expect volume",
+             "until visible " PAUSE "PauseButton 6",
+             "key escape",
+             "until visible " PAUSE "TrafficLights/ButtonLine/QuitButton 2",
+             "press " PAUSE "TrafficLights/ButtonLine/QuitButton",
+             "press " PAUSE "QuitConfirmation/YesButton",
+             "until scene Loader 3",
+             "until scene Garage 6",
+             "expect volume",
+             "expect localised",
+         }},
+    };
+    return flows;
+}
+
+class WalkingTest : public ::testing::TestWithParam<Flow> {};
+
+}  // namespace
+
+namespace flows {
+// gtest names a failing flow by this.
+void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
+}  // namespace flows
+
+namespace {
+
+TEST_P(WalkingTest, Walks) {
+    flows::FlowRunner runner(GetParam());
+    const std::string failure = runner.Play();
+    EXPECT_TRUE(failure.empty()) << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, WalkingTest, ::testing::ValuesIn(Flows()),
+                         [](const ::testing::TestParamInfo<Flow>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""Runs every generator of tools/ into a scratch folder and compares what they make with content/, byte for byte:
+the committed content must be exactly what the generators write."""
+import filecmp
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+
+def main(argv):
+    with tempfile.TemporaryDirectory(prefix="velmora-generated-") as out:
+        run = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "generate_all.py"), "--out", out] + argv)
+        if run.returncode:
+            print("a generator failed")
+            return 1
+        problems = []
+        made = 0
+        for folder, _, files in os.walk(out):
+            for name in files:
+                made += 1
+                rel = os.path.relpath(os.path.join(folder, name), out)
+                committed = os.path.join(ROOT, "content", rel)
+                if not os.path.exists(committed):
+                    problems.append("not in content/: " + rel)
+                elif not filecmp.cmp(os.path.join(folder, name), committed, shallow=False):
+                    problems.append("differs from content/: " + rel)
+        for p in sorted(problems):
+            print(p)
+        print("%d generated files, %d out of date" % (made, len(problems)))
+        return 1 if problems or made == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
