@@ -1,7 +1,7 @@
 // Walking tests: the shipped game driven as a player drives it, one step at a time.
 //
 // A flow is a short list of steps, each one line of text: a verb, then its arguments separated by spaces
-// ("double quotes" around an argument that holds spaces). Paths are slash paths of objects from a root of the
+// ("double quotes" around an argument that holds spaces; \" is a double quote inside one). Paths are slash paths of objects from a root of the
 // loaded scenes, as in the scene files. Times are seconds of the game clock (fixed 1/60 s frames).
 //
 //   press PATH                  click PATH's button through the pointer: a mouse press and release at its
@@ -32,6 +32,12 @@
 //   setting KEY VALUE           an install setting, as the data folder's settings.json would give it
 //   autopilot                   from now on the player's car is steered by its own AI driver, so races end
 //   restart                     quit the game and start it again on the same data folder
+//   quit                        quit the game as its process would end (settings and save written); then
+//   start                       start it again on the same data folder
+//   file NAME TEXT              write TEXT as the data folder's file NAME (while the game is not running)
+//   store SQL                   run SQL on the data folder's preferences database (while the game is not running)
+//   expect logged TEXT          an error line so far holds TEXT; such lines do not fail the flow
+//   expect file NAME TEXT       the data folder's file NAME exists and its bytes hold TEXT
 //   capture FILE                write what is on screen as a PNG (window flows only; headless flows skip it)
 //
 // Add a verb in FlowRunner::Run and list it here. A failing step reports the flow, the step, what it found and
@@ -90,6 +96,8 @@ private:
     engine::LogCapture log_;
     bool autopilot_ = false;
     std::map<std::string, std::filesystem::file_time_type> written_;
+    /// Error lines a step said to expect: a flow that damages its data folder expects the game to tell it.
+    std::vector<std::string> expectedErrors_;
 };
 
 }  // namespace flows
