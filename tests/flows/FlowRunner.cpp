@@ -1,5 +1,6 @@
 #include "FlowRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "ScreenProbe.h"
 #include "data/SettingManager.h"
@@ -128,8 +130,12 @@ std::vector<std::string> FlowRunner::Words(const std::string& step) {
     std::vector<std::string> words;
     std::string word;
     bool quoted = false, any = false;
-    for (char c : step) {
-        if (c == '"') {
+    for (size_t i = 0; i < step.size(); ++i) {
+        const char c = step[i];
+        if (c == '\\' && i + 1 < step.size() && (step[i + 1] == '"' || step[i + 1] == '\\')) {
+            word += step[++i];
+            any = true;
+        } else if (c == '"') {
             quoted = !quoted;
             any = true;
         } else if (c == ' ' && !quoted) {
@@ -155,12 +161,11 @@ std::string FlowRunner::Play() {
         const std::string found = Run(Words(flow_.steps[i]));
         if (!found.empty()) return Report(i, found);
     }
-    std::vector<std::string> errors;
-    for (const std::string& line : log_.messages(engine::LogLevel::Error)) {
-        bool known = false;
-        for (const std::string& text : knownErrors_) known = known || line.find(text) != std::string::npos;
-        if (!known) errors.push_back(line);
-    }
+    auto errors = log_.messages(engine::LogLevel::Error);
+    std::erase_if(errors, [this](const std::string& line) {
+        return std::any_of(expectedErrors_.begin(), expectedErrors_.end(),
+                           [&](const std::string& text) { return line.find(text) != std::string::npos; });
+    });
     if (!errors.empty()) {
         std::string found = "the game logged " + std::to_string(errors.size()) + " error lines along the flow:";
         for (size_t i = 0; i < errors.size() && i < 8; ++i) found += "\n    " + errors[i];
@@ -170,6 +175,7 @@ std::string FlowRunner::Play() {
 }
 
 void FlowRunner::Frame() {
+    if (!session_->running()) return;
     session_->Frame();
     if (autopilot_) DriveForPlayer();
 }
@@ -231,7 +237,7 @@ std::string FlowRunner::Run(const std::vector<std::string>& w) {
         return {};
     }
     if (verb == "known" && needs(2) && w[1] == "error") {
-        knownErrors_.push_back(w[2]);
+        expectedErrors_.push_back(w[2]);
         return {};
     }
     if (verb == "autopilot" && needs(0)) {
@@ -243,6 +249,32 @@ std::string FlowRunner::Run(const std::vector<std::string>& w) {
         engine::Clock::SetNowOverride(std::nullopt);
         engine::Clock::SetNowOverride(engine::Clock::NowUtcSeconds() + later_);
         return {};
+    }
+    if (verb == "quit" && needs(0)) {
+        session_->Quit();
+        return {};
+    }
+    if (verb == "start" && needs(0)) {
+        if (session_->running()) return "the game is running already";
+        std::string error;
+        return session_->Start(error) ? std::string() : "the game did not start again: " + error;
+    }
+    if (verb == "file" && needs(2)) {
+        if (session_->running()) return "the game is running: quit it first";
+        std::ofstream(dataDir_ + "/" + w[1], std::ios::binary | std::ios::trunc) << w[2];
+        return {};
+    }
+    if (verb == "store" && needs(1)) {
+        if (session_->running()) return "the game is running: quit it first";
+        sqlite3* db = nullptr;
+        std::string found;
+        if (sqlite3_open((dataDir_ + "/prefs.db").c_str(), &db) != SQLITE_OK) found = "the store does not open";
+        char* error = nullptr;
+        if (found.empty() && sqlite3_exec(db, w[1].c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+            found = std::string("the SQL failed: ") + (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        return found;
     }
     if (verb == "restart" && needs(0)) {
         std::string error;
@@ -342,6 +374,17 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
         return ScreenProbe::WhyOverlapping(a, b);
     }
     if (what == "localised" && w.size() == 2) return UntranslatedTexts();
+    if (what == "logged" && w.size() == 3) {
+        expectedErrors_.push_back(w[2]);
+        return log_.contains(w[2], engine::LogLevel::Error) ? std::string() : "no error line holds it";
+    }
+    if (what == "file" && w.size() == 4) {
+        std::ifstream file(dataDir_ + "/" + w[2], std::ios::binary);
+        if (!file) return "there is no such file";
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str().find(w[3]) != std::string::npos ? std::string() : "the file does not hold it";
+    }
     if (what == "coins" && w.size() == 3) {
         const int coins = velmora::SettingManager::data().coins();
         const bool more = w[2].size() > 1 && w[2][0] == '>';
@@ -361,6 +404,16 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
         const auto doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
         if (doc.is_discarded()) return "the save file is not JSON";
         return Compare("the save file does", doc, w[2], w[3]);
+    }
+    if (what == "written" && w.size() == 3) {
+        engine::FileWriteQueue::Global().Flush();
+        std::error_code ec;
+        const auto time = fs::last_write_time(dataDir_ + "/" + w[2], ec);
+        if (ec) return "there is no file '" + w[2] + "' in the data folder";
+        auto seen = written_.find(w[2]);
+        if (seen != written_.end() && seen->second == time) return "'" + w[2] + "' was not written again";
+        written_[w[2]] = time;
+        return {};
     }
     if (what == "volume" && w.size() == 2) {
         const float volume = engine::AudioListener::volume();

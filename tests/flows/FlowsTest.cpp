@@ -24,6 +24,8 @@ using Steps = std::vector<std::string>;
 #define TRACKS "\"" GARAGE "CareerPage/Scroll View/Viewport/Content/"
 #define PAUSE "Level/GameMenu/Panel/PausePanel/"
 #define RESULTS "Level/GameMenu/Panel/"
+#define SHARE "Level/GameMenu/Panel/ResultTable/Navigation/"
+#define STANDINGS "Level/GameMenu/Panel/RaceHUD/Panel/Standings/"
 
 Steps Join(std::initializer_list<Steps> parts) {
     Steps all;
@@ -237,6 +239,83 @@ const std::vector<Flow>& Flows() {
              "until scene Garage 8",
              "expect coins >75",
          }})},
+        {"FirstRaceSharedThenTheCarInTheGarage",
+         {
+             "setting geo.country US",
+             "until scene SpinWheel 20",
+             "press " WHEEL "StartButton",
+             "until visible " WHEEL "ClaimButton 25",
+             "press " WHEEL "ClaimButton",
+             "until scene 01-tutorial 16",
+             "autopilot",
+             // The standings of all six, then the race picture rising to rest clear of them.
+             "until visible " STANDINGS "Row6 120",
+             "until visible " SHARE "ShareButton/Preview/ShareItemRenderer 8",
+             "wait 2",
+             "expect apart " SHARE "ShareButton/Preview/ShareItemRenderer " STANDINGS "Row5",
+             "expect apart " SHARE "ShareButton/Preview/ShareItemRenderer " STANDINGS "Row6",
+             "press " SHARE "ShareButton",
+             "expect written ShareScreenShot.png",
+             "press " SHARE "NextButton",
+             "until visible Level/GameMenu/Panel/ResultProfit/Navigation/NextButton 15",
+             "press Level/GameMenu/Panel/ResultProfit/Navigation/NextButton",
+             "until scene Garage 10",
+             // The garage's share page previews the car on the stand and shares it.
+             "press " GARAGE "ShowRoomPage/ShareButton",
+             "until visible " GARAGE "SharePanel/ShareItemRenderer 2",
+             "press " GARAGE "SharePanel/ShareButton",
+             "expect written ShareScreenShot.png",
+             "expect localised",
+         }},
+        // The settings row damaged between two sessions: the game goes on with defaults, and the player's wallet
+        // is still on disk in the copy kept beside the store.
+        {"DamagedSettingsKeepTheWalletOnDisk",
+         {
+             "setting geo.country US",
+             "until scene SpinWheel 12",
+             "quit",
+             R"(store "UPDATE prefs SET value = '{\"locale\":\"_en-en\",\"_coins\":1234,\"_beads\":567}' WHERE key = 'data'")",
+             "start",
+             "until scene SpinWheel 12",
+             "expect coins 1234",
+             "quit",
+             "store \"UPDATE prefs SET kind = 0 WHERE key = 'data'\"",
+             "start",
+             "until scene SpinWheel 12",
+             "expect logged \"Settings could not be read whole\"",
+             "expect coins 75",
+             "quit",
+             R"(expect file prefs.db.bad \"_coins\":1234,\"_beads\":567)",
+             "start",
+             "until scene SpinWheel 12",
+             "expect localised",
+         }},
+        // A save damaged between two sessions is kept aside; the start-up begins a fresh one and goes on.
+        {"AnUnreadableSaveIsKeptAsideAndTheGameGoesOn",
+         {
+             "setting geo.country US",
+             "until scene SpinWheel 12",
+             "press " WHEEL "StartButton",
+             "until visible " WHEEL "ClaimButton 25",
+             "press " WHEEL "ClaimButton",
+             "expect save car *",
+             "quit",
+             R"(file data {\"version\":\"1.1\",\"cars\":[{\"name\":)",
+             "start",
+             "until scene SpinWheel 12",
+             "expect logged \"Game wasn't loaded: \"",
+             R"(expect file data.bad {\"version\":\"1.1\",\"cars\":[{\"name\":)",
+             "expect save version 1.1",
+             "expect localised",
+             // A second damaged save is kept under a name of its own: the first one stays as it was.
+             "quit",
+             "file data [1,2",
+             "start",
+             "until scene SpinWheel 12",
+             R"(expect file data.bad {\"version\":\"1.1\",\"cars\":[{\"name\":)",
+             "expect file data.bad.1 [1,2",
+             "expect save version 1.1",
+         }},
     };
     return flows;
 }

@@ -84,9 +84,13 @@ void GameSession::Stop() {
     input_ = nullptr;
 }
 
-bool GameSession::Restart(std::string& error) {
+void GameSession::Quit() {
     Stop();
     ForgetProcessState();
+}
+
+bool GameSession::Restart(std::string& error) {
+    Quit();
     return Start(error);
 }
 

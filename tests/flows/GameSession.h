@@ -39,7 +39,9 @@ public:
     void SetFirstScene(const std::string& scene) { firstScene_ = scene; }
     /// Quits as the executable does at its end: application quit, queued writes flushed, the store closed.
     void Stop();
-    /// Stop, forget everything a process would forget, Start again on the same data folder.
+    /// Stop, and forget everything a process would forget: the data folder is as the process left it.
+    void Quit();
+    /// Quit, then Start again on the same data folder.
     bool Restart(std::string& error);
 
     /// One frame of the game clock's fixed frame time.
