@@ -14,6 +14,7 @@
 #include "ScreenProbe.h"
 #include "data/SettingManager.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -414,6 +415,12 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
         if (seen != written_.end() && seen->second == time) return "'" + w[2] + "' was not written again";
         written_[w[2]] = time;
         return {};
+    }
+    if (what == "playing" && w.size() == 3) {
+        engine::GameObject* go = ScreenProbe::Find(w[2]);
+        auto* source = go != nullptr ? go->GetComponent<engine::AudioSource>() : nullptr;
+        if (source == nullptr) return "there is no sound source at this path";
+        return source->isPlaying() ? std::string() : "it is not playing";
     }
     if (what == "volume" && w.size() == 2) {
         const float volume = engine::AudioListener::volume();

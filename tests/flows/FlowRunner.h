@@ -31,6 +31,7 @@
 //   expect written FILE         FILE of the data folder was written since the flow began, or since the last
 //                               check of it (the share picture)
 //   expect volume               the master volume is above 0: the player hears the scene
+//   expect playing PATH         the sound source at PATH is playing
 //   setting KEY VALUE           an install setting, as the data folder's settings.json would give it
 //   autopilot                   from now on the player's car is steered by its own AI driver, so races end
 //   restart                     quit the game and start it again on the same data folder

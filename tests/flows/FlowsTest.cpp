@@ -108,6 +108,7 @@ const std::vector<Flow>& Flows() {
              "capture 05-loading.png",
              "until scene 01-tutorial 10",
              "expect volume",
+             "expect playing Music",
              "capture 06-race.png",
              "until visible " PAUSE "PauseButton 6",
              "key escape",
