@@ -7,10 +7,7 @@
 #include "RenderTestSupport.h"
 #include "engine/platform/Png.h"
 #include "engine/render/NoiseAndScratches.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Window.h"
-#include "engine/render/gl/GlRenderBackend.h"
 
 using namespace engine;
 
@@ -71,31 +68,7 @@ TEST(FilmNoiseTest, FramesFollowTheFilmRateAndStayInRange) {
 
 namespace {
 
-// A hidden window for its GL context; skipped where there is no display.
-class FilmNoiseGlTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        WindowOptions o;
-        o.hidden = true;
-        o.width = 160;
-        o.height = 120;
-        window_ = Window::Create(o, &error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context: " << error;
-        backend_ = std::make_unique<GlRenderBackend>();
-        module_ = std::make_unique<RenderModule>(*backend_);
-        engine_.AddModule(module_.get());
-    }
-    void TearDown() override {
-        if (module_) engine_.RemoveModule(module_.get());
-        RenderBackend::SetCurrent(nullptr);
-    }
-
-    Engine engine_;
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<GlRenderBackend> backend_;
-    std::unique_ptr<RenderModule> module_;
-};
+class FilmNoiseGlTest : public GlWindowTest {};
 
 struct Picture {
     double r = 0, g = 0, b = 0, spread = 0;  // mean channels, and the spread of the grey value

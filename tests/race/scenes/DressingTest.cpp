@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "RaceSceneFixture.h"
 #include "data/Environment.h"
 #include "data/Level.h"
 #include "data/SettingManager.h"
@@ -20,7 +21,6 @@
 #include "engine/render/NoiseAndScratches.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "framework/overlay/ScreenOverlay.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -39,20 +39,10 @@ using engine::LogLevel;
 
 namespace {
 
-class DressingTest : public ::testing::Test {
+class DressingTest : public scenefx::RaceSceneFixture {
 protected:
-    void SetUp() override {
-        velmora::RaceContent::Register();
-        engine::Resources::UnloadAll();
-    }
-    void TearDown() override { engine::Resources::UnloadAll(); }
-
     static void Load(const std::string& scene, engine::Engine& engine) {
-        GameObject* overlay = GameObject::Create("ScreenOverlay");
-        engine::Object::DontDestroyOnLoad(overlay);
-        overlay->AddComponent<cobrill::ScreenOverlay>();
-        engine::SceneManager::LoadScene(scene);
-        engine.RunFrames(1);
+        LoadRaceScene(scene, engine);
         // A theme's track is laid by its generator.
         if (auto* generator = GameObject::Find("Level")->GetComponent<velmora::TrackGenerator>()) generator->Generate(3);
         engine.RunFrames(5);  // the flora sets come in asynchronously
@@ -126,7 +116,7 @@ TEST_F(DressingTest, EachSceneWearsTheFloraGroundAndSkyOfItsName) {
                 }
             }
         }
-        EXPECT_EQ(log.count(LogLevel::Error), 0) << (log.messages(LogLevel::Error).empty() ? "" : log.messages(LogLevel::Error).front());
+        EXPECT_EQ(log.count(LogLevel::Error), 0) << FirstError(log);
         EXPECT_EQ(log.count(LogLevel::Exception), 0);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RaceSceneFixture.h"
 #include "data/RegisterDataComponents.h"
 #include "engine/audio/AudioContent.h"
 #include "engine/content/ObjectTreeBuilder.h"
@@ -25,7 +26,6 @@
 #include "engine/render/RenderContent.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiContent.h"
-#include "framework/overlay/ScreenOverlay.h"
 #include "framework/FrameworkContent.h"
 #include "race/RaceContent.h"
 #include "race/ShippedCampaign.h"
@@ -55,27 +55,8 @@ const char* const kThemes[] = {"01-beginners", "02-derby", "03-twenty_century", 
 
 using race_test::CampaignScenes;
 
-// In the game the loader scene brings the screen fader the race screens fade through.
-void AddOverlay() {
-    GameObject* go = GameObject::Create("ScreenOverlay");
-    engine::Object::DontDestroyOnLoad(go);
-    go->AddComponent<cobrill::ScreenOverlay>();
-}
-
-std::string FirstError(const LogCapture& log) {
-    const auto errors = log.messages(LogLevel::Error);
-    return errors.empty() ? std::string() : errors.front();
-}
-
-class RaceSceneTest : public ::testing::Test {
+class RaceSceneTest : public scenefx::RaceSceneFixture {
 protected:
-    void SetUp() override {
-        // The scenes carry the race level and its screens too.
-        velmora::RaceContent::Register();
-        engine::Resources::UnloadAll();
-    }
-    void TearDown() override { engine::Resources::UnloadAll(); }
-
     /// The first Priority 0 graph over the roots in file order, as the race set-up picks it.
     static velmora::GraphPath* RaceGraph() {
         for (GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
@@ -167,9 +148,7 @@ TEST_F(RaceSceneTest, EveryThemeSceneGeneratesADrivableTrackForThreeSeeds) {
             SCOPED_TRACE(std::string(theme) + " seed " + std::to_string(seed));
             engine::Engine engine;
             LogCapture log;
-            AddOverlay();
-            engine::SceneManager::LoadScene(theme);
-            engine.RunFrames(1);
+            LoadRaceScene(theme, engine);
             GameObject* level = GameObject::Find("Level");
             ASSERT_NE(level, nullptr);
             GameObject* track = GameObject::Find("Level/Track");
@@ -215,9 +194,7 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
         SCOPED_TRACE(scene);
         engine::Engine engine;
         LogCapture log;
-        AddOverlay();
-        engine::SceneManager::LoadScene(scene);
-        engine.RunFrames(2);
+        LoadRaceScene(scene, engine, 2);
         velmora::GraphPath* graph = RaceGraph();
         ASSERT_NE(graph, nullptr);
         graph->Init();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RaceSceneFixture.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/Renderer.h"
-#include "framework/overlay/ScreenOverlay.h"
 #include "race/RaceContent.h"
 #include "track/RoadElement.h"
 #include "track/TrackGenerator.h"
@@ -41,14 +41,7 @@ struct Stretches {
     int longest = 0;
 };
 
-class ThemeSeedsTest : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        velmora::RaceContent::Register();
-        engine::Resources::UnloadAll();
-    }
-    void TearDown() override { engine::Resources::UnloadAll(); }
-};
+class ThemeSeedsTest : public scenefx::RaceSceneFixture, public ::testing::WithParamInterface<std::string> {};
 
 float LowestPoint(GameObject* root) {
     float lowest = 1e9f;
@@ -98,8 +91,9 @@ void ExpectNothingFloats(const velmora::Rule& rule, Stretches& stretches) {
         } else {
             EXPECT_NEAR(y, 0.0f, 1e-3f);
         }
-        if (flora != nullptr)
+        if (flora != nullptr) {
             for (engine::Transform* plant : flora->childrenSnapshot()) EXPECT_NEAR(plant->position().y, 0.0f, kOnGround);
+        }
     }
     EXPECT_FALSE(raised) << "the track ends raised";
     EXPECT_EQ(rule.level, 0);
@@ -111,11 +105,7 @@ void ExpectNothingFloats(const velmora::Rule& rule, Stretches& stretches) {
 TEST_P(ThemeSeedsTest, TwoHundredSeedsLeaveNothingInTheAirAndEveryRaisedStretchComesDown) {
     engine::Engine engine;
     LogCapture log;
-    GameObject* overlay = GameObject::Create("ScreenOverlay");
-    engine::Object::DontDestroyOnLoad(overlay);
-    overlay->AddComponent<cobrill::ScreenOverlay>();
-    engine::SceneManager::LoadScene(GetParam());
-    engine.RunFrames(1);
+    LoadRaceScene(GetParam(), engine);
     GameObject* level = GameObject::Find("Level");
     ASSERT_NE(level, nullptr);
     auto* generator = level->GetComponent<velmora::TrackGenerator>();
@@ -148,7 +138,7 @@ TEST_P(ThemeSeedsTest, TwoHundredSeedsLeaveNothingInTheAirAndEveryRaisedStretchC
         }
     }
     EXPECT_GT(plants, 20);
-    EXPECT_EQ(log.count(LogLevel::Error), 0) << (log.messages(LogLevel::Error).empty() ? "" : log.messages(LogLevel::Error).front());
+    EXPECT_EQ(log.count(LogLevel::Error), 0) << FirstError(log);
     EXPECT_EQ(log.count(LogLevel::Exception), 0);
 }
 

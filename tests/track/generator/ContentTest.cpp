@@ -32,6 +32,18 @@ protected:
         Resources::UnloadAll();
     }
     void TearDown() override { Resources::UnloadAll(); }
+
+    /// A level with the generator's track and path objects and a generator on the shipped road pieces.
+    static velmora::TrackGenerator* MakeGenerator(std::shared_ptr<velmora::ConstructorFactory> factory) {
+        auto* level = engine::GameObject::Create("Level");
+        auto* track = engine::GameObject::Create("Track", level->transform());
+        engine::GameObject::Create("Path", level->transform());
+        auto* g = level->AddComponent<velmora::TrackGenerator>();
+        g->_rule.factory = std::move(factory);
+        g->_pathBuilder = level->AddComponent<velmora::PathBuilder>();
+        g->_container = track;
+        return g;
+    }
 };
 
 }  // namespace
@@ -65,17 +77,11 @@ TEST_F(ContentTest, SummerRecordsLoadWithTheRequiredNamesAndTemplates) {
 TEST_F(ContentTest, WithoutModificatorAndObstacleFactoriesTheRoadIsStillBuilt) {
     engine::Engine engine;
     LogCapture log;
-    auto* level = engine::GameObject::Create("Level");
-    auto* track = engine::GameObject::Create("Track", level->transform());
-    engine::GameObject::Create("Path", level->transform());
-    auto* g = level->AddComponent<velmora::TrackGenerator>();
-    g->_rule.factory = Resources::Load<velmora::ConstructorFactory>("RoadElements/Summer");
+    auto* g = MakeGenerator(Resources::Load<velmora::ConstructorFactory>("RoadElements/Summer"));
     g->_modificatorRule._frequencies = {{"Ramp", 1}};
     g->_obstacleRule._frequencies = {{"Cone", 1}};
     g->_obstacleRule._probability = 1.0f;
     g->_frequencies = {{"Road", 8}, {"Road Left", 3}, {"Road Right", 3}};
-    g->_pathBuilder = level->AddComponent<velmora::PathBuilder>();
-    g->_container = track;
     g->Generate(7);
     EXPECT_GT(g->_rule.trackList.size(), 60u);
     EXPECT_TRUE(log.contains("TrackGenerator: no modificator factory; the track has no ramps or pads.", LogLevel::Error));
@@ -99,14 +105,8 @@ TEST_F(ContentTest, BridgeRunsComeBackDownAndKeepTheirFloraOnTheGround) {
         SCOPED_TRACE(seed);
         engine::Engine engine;
         LogCapture log;
-        auto* level = engine::GameObject::Create("Level");
-        auto* track = engine::GameObject::Create("Track", level->transform());
-        engine::GameObject::Create("Path", level->transform());
-        auto* g = level->AddComponent<velmora::TrackGenerator>();
-        g->_rule.factory = factory;
+        auto* g = MakeGenerator(factory);
         g->_frequencies = {{"Road", 2}, {"Road Bridge Up", 6}, {"Road Bridge", 6}, {"Road Bridge End", 3}};
-        g->_pathBuilder = level->AddComponent<velmora::PathBuilder>();
-        g->_container = track;
         g->Generate(seed);
         engine.RunFrames(1);
         int ups = 0, downs = 0;
@@ -143,8 +143,9 @@ TEST_F(ContentTest, BridgeRunsComeBackDownAndKeepTheirFloraOnTheGround) {
                 EXPECT_FALSE(shadow);
                 EXPECT_NEAR(piece->transform()->position().y, 0.0f, 1e-4f);
             }
-            if (engine::Transform* flora = piece->transform()->Find("Flora"))
+            if (engine::Transform* flora = piece->transform()->Find("Flora")) {
                 for (engine::Transform* plant : flora->childrenSnapshot()) EXPECT_NEAR(plant->position().y, 0.0f, 1e-4f);
+            }
         }
         EXPECT_FALSE(raised);
         EXPECT_GT(ups, 0);
