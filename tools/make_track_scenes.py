@@ -12,7 +12,7 @@ whose road runs into itself.
 import math
 
 import contentlib
-from contentlib import canvas_components, node, png
+from contentlib import canvas_components, node, overlay, png
 import track_scenery
 from make_road_elements import FORK_LENGTH, FORK_OFFSET, fork_lane
 from track_scenery import dressing_of
@@ -142,6 +142,10 @@ def world_objects(start, yaw, light_angle, sky, weather=SUNNY, look=None, silent
         # Wrecked cars shed their voxels into this pool.
         {"name": "VehicleParticleManager", "components": [{"type": "VehicleParticleManager"}]},
         {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
+        # The settings' music switch reaches it through the mixer's snapshots.
+        {"name": "Music", "components": [{"type": "AudioSource", "fields": {
+            "clip": {"asset": "sounds/music_race_loop"}, "loop": True, "playOnAwake": True,
+            "outputAudioMixer": {"asset": "sounds/Main"}, "outputAudioMixerGroup": "Master/Music"}}]},
     ]
 
 
@@ -157,7 +161,7 @@ def race_components():
 
 
 def game_menu():
-    """The race screens under "GameMenu/Panel", where the menu looks them up."""
+    """The race screens under "GameMenu/Panel", where the menu looks them up, and the scene's fade over them."""
     screens = [{"template": "templates/RaceScreens/" + n, "name": n}
                for n in ("RaceHUD", "PausePanel", "NotificationToast")]
     screens += [{"template": "templates/RaceScreens/TutorialToast", "name": "TutorialToast"},
@@ -165,7 +169,8 @@ def game_menu():
     screens += [{"template": "templates/RaceScreens/" + n, "name": n} for n in ("ResultProfit", "ResultTable")]
     stretch = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
     return node("GameMenu", canvas_components() + [{"type": "GameMenu", "fields": {
-        "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}], [node("Panel", [stretch], screens)])
+        "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}],
+                [node("Panel", [stretch], screens), overlay()])
 
 
 def ground_tiles(points, tile="Ground Tile"):

@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "framework/overlay/ScreenOverlay.h"
 #include "race/RaceContent.h"
@@ -24,16 +23,8 @@ protected:
     }
     void TearDown() override { engine::Resources::UnloadAll(); }
 
-    /// In the game the loader scene brings the screen fader the race screens fade through.
-    static void AddOverlay() {
-        engine::GameObject* go = engine::GameObject::Create("ScreenOverlay");
-        engine::Object::DontDestroyOnLoad(go);
-        go->AddComponent<cobrill::ScreenOverlay>();
-    }
-
-    /// Loads the scene with its fader and runs `frames` frames.
+    /// Loads the scene and runs `frames` frames.
     static void LoadRaceScene(const std::string& scene, engine::Engine& engine, int frames = 1) {
-        AddOverlay();
         engine::SceneManager::LoadScene(scene);
         engine.RunFrames(frames);
     }

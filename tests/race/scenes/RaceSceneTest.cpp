@@ -195,6 +195,8 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
         engine::Engine engine;
         LogCapture log;
         LoadRaceScene(scene, engine, 2);
+        // The race screens fade through the scene's own overlay.
+        EXPECT_NO_THROW(cobrill::ScreenOverlay::instance());
         velmora::GraphPath* graph = RaceGraph();
         ASSERT_NE(graph, nullptr);
         graph->Init();
