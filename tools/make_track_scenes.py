@@ -12,7 +12,7 @@ whose road runs into itself.
 import math
 
 import contentlib
-from contentlib import canvas_components, node, png
+from contentlib import canvas_components, node, overlay, png
 
 LENGTH = 20.0
 WIDTH = 12.0
@@ -132,6 +132,10 @@ def world_objects(start, yaw, light_angle, sky, weather=SUNNY, road="tarmac"):
         # Wrecked cars shed their voxels into this pool.
         {"name": "VehicleParticleManager", "components": [{"type": "VehicleParticleManager"}]},
         {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
+        # The settings' music switch reaches it through the mixer's snapshots.
+        {"name": "Music", "components": [{"type": "AudioSource", "fields": {
+            "clip": {"asset": "sounds/music_race_loop"}, "loop": True, "playOnAwake": True,
+            "outputAudioMixer": {"asset": "sounds/Main"}, "outputAudioMixerGroup": "Master/Music"}}]},
     ]
 
 
@@ -147,7 +151,7 @@ def race_components():
 
 
 def game_menu():
-    """The race screens under "GameMenu/Panel", where the menu looks them up."""
+    """The race screens under "GameMenu/Panel", where the menu looks them up, and the scene's fade over them."""
     screens = [{"template": "templates/RaceScreens/" + n, "name": n}
                for n in ("RaceHUD", "PausePanel", "NotificationToast")]
     screens += [{"template": "templates/RaceScreens/TutorialToast", "name": "TutorialToast"},
@@ -155,7 +159,8 @@ def game_menu():
     screens += [{"template": "templates/RaceScreens/" + n, "name": n} for n in ("ResultProfit", "ResultTable")]
     stretch = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
     return node("GameMenu", canvas_components() + [{"type": "GameMenu", "fields": {
-        "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}], [node("Panel", [stretch], screens)])
+        "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}],
+                [node("Panel", [stretch], screens), overlay()])
 
 
 def ground_tiles(points, tile="Ground Tile"):

@@ -21,6 +21,10 @@ void WinnerPreviewItemRenderer::setItem(const std::string& caption, const std::s
 
 void WinnerPreviewItemRenderer::setItem(const std::string& caption, const std::string& value,
                                         std::shared_ptr<engine::Sprite> sprite) {
-    if (auto* image = engine::ChildLookup::Get<engine::Image>(*this, "Caption/Thumbnail")) image->SetSprite(std::move(sprite));
+    if (auto* image = engine::ChildLookup::Get<engine::Image>(*this, "Caption/Thumbnail")) {
+        // Rows without a picture keep the place empty rather than a blank square.
+        image->gameObject()->SetActive(sprite != nullptr);
+        image->SetSprite(std::move(sprite));
+    }
     setTexts(caption, cobrill::LocaleManager::getString(value, true));
 }

@@ -55,13 +55,6 @@ const char* const kThemes[] = {"01-beginners", "02-derby", "03-twenty_century", 
 
 using race_test::CampaignScenes;
 
-// In the game the loader scene brings the screen fader the race screens fade through.
-void AddOverlay() {
-    GameObject* go = GameObject::Create("ScreenOverlay");
-    engine::Object::DontDestroyOnLoad(go);
-    go->AddComponent<cobrill::ScreenOverlay>();
-}
-
 std::string FirstError(const LogCapture& log) {
     const auto errors = log.messages(LogLevel::Error);
     return errors.empty() ? std::string() : errors.front();
@@ -163,7 +156,6 @@ TEST_F(RaceSceneTest, EveryThemeSceneGeneratesADrivableTrackForThreeSeeds) {
             SCOPED_TRACE(std::string(theme) + " seed " + std::to_string(seed));
             engine::Engine engine;
             LogCapture log;
-            AddOverlay();
             engine::SceneManager::LoadScene(theme);
             engine.RunFrames(1);
             GameObject* level = GameObject::Find("Level");
@@ -211,9 +203,10 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
         SCOPED_TRACE(scene);
         engine::Engine engine;
         LogCapture log;
-        AddOverlay();
         engine::SceneManager::LoadScene(scene);
         engine.RunFrames(2);
+        // The race screens fade through the scene's own overlay.
+        EXPECT_NO_THROW(cobrill::ScreenOverlay::instance());
         velmora::GraphPath* graph = RaceGraph();
         ASSERT_NE(graph, nullptr);
         graph->Init();
