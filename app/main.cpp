@@ -59,6 +59,8 @@ struct Options {
     bool fullScreen = false;
     bool vsync = false;
     bool checkContent = false;
+    std::string allowProblems;
+    std::string writeRegistry;
     std::string viaLoader;
     std::string track;
     int laps = 0;
@@ -318,6 +320,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--vsync", o.vsync, "Wait for the display's refresh");
     cli.add_option("--via-loader", o.viaLoader, "Go to this built-in scene through the loading scene");
     cli.add_flag("--check-content", o.checkContent, "Load every shipped scene, template and data file, report problems");
+    cli.add_option("--allow-problems", o.allowProblems,
+                   "With --check-content: a file of known problems to count apart (\"<line> | <reason>\")");
+    cli.add_option("--write-registry", o.writeRegistry,
+                   "Write the component types, their fields and declared children as JSON to this file and exit");
     cli.add_option("--track", o.track,
                    "Race this campaign track (its scene key) in the window; with --headless race it, or a quick-race "
                    "theme, and exit");
@@ -340,7 +346,11 @@ int main(int argc, char** argv) {
 
     if (o.checkContent) {
         engine::Engine engine;
-        return GameSetup::CheckContent(std::cout);
+        return GameSetup::CheckContent(std::cout, o.allowProblems);
+    }
+    if (!o.writeRegistry.empty()) {
+        engine::Engine engine;
+        return GameSetup::WriteRegistry(o.writeRegistry);
     }
     engine::Engine engine;
     if (o.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(o.seed));

@@ -121,6 +121,9 @@ void Level::OnApplicationPause(bool paused) {
 
 void Level::OnDestroy() { SettingManager::instance().flush(); }
 
-ENGINE_REGISTER_COMPONENT(Level) { type.field("environment", &Level::environment); }
+ENGINE_REGISTER_COMPONENT(Level) {
+    // Every scene controller fades its scene in, and its screens fade it out to leave.
+    type.field("environment", &Level::environment).sceneComponent("ScreenOverlay");
+}
 
 }  // namespace velmora

@@ -288,6 +288,7 @@ void ObjectTreeBuilder::addComponents(GameObject& go, const Json& list, const Wh
             fail(at, slot, "component '" + type + "' could not be created: " + e.what());
             continue;
         }
+        if (origins_ != nullptr) (*origins_)[c] = at.file;
         if (entry.contains("enabled")) {
             if (entry["enabled"].is_boolean()) c->SetEnabled(entry["enabled"].get<bool>());
             else fail(at, type + ".enabled", "expected true or false");

@@ -7,6 +7,7 @@
 #include "data/GameSaver.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -58,7 +59,10 @@ void RaceView::Awake() {
 
 engine::GameObject* RaceView::findPanelObject(const std::string& path) const {
     if (auto* t = transform()->Find(path)) return t->gameObject();
-    return engine::GameObject::Find(path);
+    if (engine::GameObject* found = engine::GameObject::Find(path)) return found;
+    // Reports the miss as a child of the view, where the screens expect it.
+    engine::Transform* t = engine::ChildLookup::Find(*this, path);
+    return t != nullptr ? t->gameObject() : nullptr;
 }
 
 void RaceView::Init() {
