@@ -20,31 +20,23 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/UiModule.h"
-#include "engine/ui/gl/UiGlRenderer.h"
 // The car first: the level's handles to it need the whole class.
 #include "race/vehicles/Car.h"
 #include "race/ai/AI.h"
 #include "race/flow/HeadlessModules.h"
+#include "race/flow/QuickRaceHandOver.h"
+#include "race/flow/WindowedModules.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 #include "race/input/ControlController.h"
-#include "data/DataManager.h"
 #include "data/ShareData.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/console/DebugConsole.h"
-#include "engine/sdk/console/DebugConsoleOverlay.h"
-#include "engine/core/Object.h"
 #include "menus/Bootstrap.h"
-#include "menus/QuickRaceView.h"
 
 namespace {
 
@@ -71,33 +63,19 @@ struct Options {
 
 bool shouldStop(const engine::Engine& engine) { return engine.quitRequested() || engine::Application::isQuitRequested(); }
 
-/// A quick-race theme of the campaign data (its scene key), as opposed to a campaign track.
-bool isQuickRaceTheme(const std::string& name) {
-    if (name.empty()) return false;
-    for (const auto& theme : DataManager::GetQuikeRaceData())
-        if (theme.Name == name) return true;
-    return false;
-}
+bool isQuickRaceTheme(const std::string& name) { return velmora::QuickRaceHandOver::IsTheme(name); }
 
 /// The quick-race hand-over as the garage and the quick-race page write it, for the first car of the catalogue.
-bool writeQuickRace(const std::string& theme) {
+bool writeQuickRace(const std::string& theme, long long trackSeed = -1) {
     std::string error;
-    if (!velmora::VelmoraHeadlessRace::PreparePlayer(error)) {
-        engine::Log::Error(error);
-        return false;
-    }
-    velmora::ShareData::gameMode = velmora::GameMode::QuickRace;
-    engine::GameObject* page = engine::GameObject::Create("QuickRacePage");
-    const bool written = page->AddComponent<velmora::QuickRaceView>()->PrepareRace(theme);
-    engine::Object::Destroy(page);
-    return written;
+    if (velmora::VelmoraHeadlessRace::PrepareQuickRace(theme, error, trackSeed)) return true;
+    engine::Log::Error(error);
+    return false;
 }
 
 /// A theme scene generates its track from the hand-over: --seed is the track's seed, else the race draws one.
 bool launchQuickRaceScene(engine::Engine& engine, const Options& o) {
-    if (!writeQuickRace(o.scene)) return false;
-    velmora::ShareData::Seed = o.seed > 0 && o.seed <= velmora::LevelRace::kMaxSeed ? static_cast<int>(o.seed) : -1;
-    if (o.seed > velmora::LevelRace::kMaxSeed) engine::Log::Warning("--seed is above the largest track seed; drawing one.");
+    if (!writeQuickRace(o.scene, o.seed)) return false;
     velmora::VelmoraHeadlessRace::Options race;
     race.handOverReady = true;
     race.seed = o.seed;
@@ -208,29 +186,11 @@ private:
     bool _handedOver = false;
 };
 
-int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window) {
-    std::unique_ptr<engine::GlRenderBackend> backend;
-    try {
-        backend = std::make_unique<engine::GlRenderBackend>([&window] { window.SwapBuffers(); });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The renderer could not start: ") + e.what());
+int runWindowed(engine::Engine& engine, const Options& o, velmora::WindowedModules& modules) {
+    if (!modules.ok()) {
+        engine::Log::Error(modules.error());
         return 1;
     }
-    engine::RenderModule render(*backend);
-    engine::SdlInput input;
-    engine::UiModule ui(std::make_unique<engine::UiGlRenderer>());
-    engine.AddModule(&window);
-    engine.AddModule(&input);
-    engine.AddModule(&render);
-    engine.AddModule(&ui);
-    engine::sdk::DebugConsoleOverlay console(engine, window);
-
-    auto stopModules = [&] {
-        engine.RemoveModule(&ui);
-        engine.RemoveModule(&render);
-        engine.RemoveModule(&input);
-        engine.RemoveModule(&window);
-    };
     std::unique_ptr<WindowAutopilot> autopilot;
     if (!o.track.empty()) {
         // The countdown of the pause panel's traffic lights starts the race, as after the track list.
@@ -240,25 +200,17 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         race.seed = o.seed;
         // A theme races as the quick-race page starts it.
         race.handOverReady = isQuickRaceTheme(o.track);
-        if (race.handOverReady && !writeQuickRace(o.track)) {
-            engine::Log::Error("No quick race on '" + o.track + "'.");
-            stopModules();
-            return 1;
-        }
+        if (race.handOverReady && !writeQuickRace(o.track)) return 1;
         velmora::VelmoraHeadlessRace::Result launched;
         if (!velmora::VelmoraHeadlessRace::Launch(engine, race, launched)) {
             engine::Log::Error(launched.error);
-            stopModules();
             return 1;
         }
         if (launched.builtInCode)
             engine::Log::Info("The scene of '" + o.track + "' has no race level yet; racing on a circuit assembled in code.");
         if (o.autopilot) autopilot = std::make_unique<WindowAutopilot>();
     } else if (isQuickRaceTheme(o.scene)) {
-        if (!launchQuickRaceScene(engine, o)) {
-            stopModules();
-            return 1;
-        }
+        if (!launchQuickRaceScene(engine, o)) return 1;
     } else {
         std::string scene = o.scene;
         if (scene.empty() && !o.screenshot.empty()) scene = engine::RenderTestScene::kName;
@@ -293,7 +245,6 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         }
     }
     engine.SendApplicationQuit();
-    stopModules();
     if (!o.screenshot.empty()) {
         // The capture logs its own failure; the exit status must tell it too.
         if (!engine::ScreenCapture::lastCaptureSucceeded()) return 1;
@@ -403,15 +354,15 @@ int main(int argc, char** argv) {
         return finish(runHeadless(engine, o));
     }
 
-    engine::WindowOptions wo;
-    wo.fullScreen = o.fullScreen;
-    wo.vsync = o.vsync;
-    std::string error;
-    auto window = engine::Window::Create(wo, &error);
-    if (!window) {
-        engine::Log::Warning("No window (" + error + "); running headless.");
-        engine::AudioSystem::UseNullBackend();
-        return finish(o.track.empty() ? runHeadless(engine, o) : runHeadlessRace(engine, o));
+    velmora::WindowedModules::Options wo;
+    wo.window.fullScreen = o.fullScreen;
+    wo.window.vsync = o.vsync;
+    wo.debugConsole = true;
+    {
+        velmora::WindowedModules modules(engine, wo);
+        if (modules.windowOpened()) return finish(runWindowed(engine, o, modules));
+        engine::Log::Warning("No window (" + modules.error() + "); running headless.");
     }
-    return finish(runWindowed(engine, o, *window));
+    engine::AudioSystem::UseNullBackend();
+    return finish(o.track.empty() ? runHeadless(engine, o) : runHeadlessRace(engine, o));
 }

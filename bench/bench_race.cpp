@@ -7,11 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "data/CarManager.h"
-#include "data/CompaingControl.h"
-#include "data/GameSaver.h"
-#include "data/SettingManager.h"
-#include "data/ShareData.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -41,12 +36,8 @@ void FreshWorld() {
     static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velmora_bench_race";
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir / "data");
+    // The engine made next starts a fresh run: settings, catalogue, campaign, save and hand-over.
     engine::Application::SetPersistentDataPath(dir.string());
-    velmora::ShareData::ResetForTests();
-    velmora::SettingManager::ResetForTests();
-    CarManager::ResetForTests();
-    CompaingControl::ResetForTests();
-    GameSaver::ResetForTests();
 }
 
 VelmoraHeadlessRace::Options RaceOptions() {

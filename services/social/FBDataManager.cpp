@@ -8,24 +8,10 @@
 #include "services/backend/BackendService.h"
 
 namespace velmora {
-namespace {
-std::unique_ptr<FBDataManager>& holder() {
-    static std::unique_ptr<FBDataManager> manager;
-    return manager;
-}
-}  // namespace
-
 FBDataManager& FBDataManager::instance() {
-    auto& m = holder();
+    auto& m = run().manager;
     if (!m) m.reset(new FBDataManager());
     return *m;
-}
-
-void FBDataManager::ResetForTests() {
-    holder().reset();
-    friendList.reset();
-    invitableFriendList.clear();
-    friendImageTable.clear();
 }
 
 std::string FBDataManager::userId() const {

@@ -10,6 +10,7 @@
 #include "data/Cup.h"
 #include "data/JSONSaver.h"
 #include "data/Track.h"
+#include "engine/core/RunState.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/PreferencesStore.h"
@@ -140,7 +141,7 @@ TEST_F(SaveTest, EveryUnreadableSaveIsKeptUnderANameOfItsOwn) {
                                    "{\"car\":\"" + std::string(JSONSaver::kMaxFileBytes, 'x') + "\"}"};
     for (const std::string& text : damaged) {
         WriteFile(SavePath(), text);
-        GameSaver::ResetForTests();
+        engine::RunState::Reset();
         GameSaver::LoadOrCreateGame();
         ASSERT_TRUE(GameSaver::GameSave()) << text;
     }

@@ -42,7 +42,6 @@ protected:
         DataTest::SetUp();
         velmora::RaceContent::Register();
         velmora::MenusContent::Register();
-        velmora::ShowroomMenu::ResetForTests();
         engine::Random::InitState(7);
         world.AddModule(&input);
     }
@@ -50,7 +49,6 @@ protected:
     /// A save with an owned career car, the player in `season`.
     void OwnCar(int season = 0, const std::string& car = "FormulaOne") {
         velmora::SettingManager::instance().init();
-        GameSaver::ResetForTests();
         auto save = GameSaver::GameSave();
         save->car = car;
         CarSlotSaver slot;

@@ -53,16 +53,13 @@ protected:
         unsetenv("DISPLAY");
         velmora::RaceContent::Register();
         MenusContent::Register();
-        velmora::ShowroomMenu::ResetForTests();
         engine::sdk::ShareSheet::ClearForTests();
         engine::sdk::ReviewPrompt::ClearForTests();
         engine::sdk::SocialNetwork::Reset();
-        velmora::FBDataManager::ResetForTests();
         world.AddModule(&input);
     }
     void TearDown() override {
         engine::sdk::SocialNetwork::Reset();
-        velmora::FBDataManager::ResetForTests();
         engine::InstallSettings::Reload();
         if (_display) setenv("DISPLAY", _display->c_str(), 1);
         DataTest::TearDown();
@@ -71,7 +68,6 @@ protected:
     /// A save whose career car is an owned FormulaOne; the game mode is chosen, so no panel covers the car.
     void OwnFirstCar() {
         velmora::SettingManager::instance().init();
-        GameSaver::ResetForTests();
         auto save = GameSaver::GameSave();
         save->car = "FormulaOne";
         CarSlotSaver car;

@@ -57,7 +57,6 @@ protected:
         DataTest::SetUp();
         velmora::RaceContent::Register();
         MenusContent::Register();
-        ShowroomMenu::ResetForTests();
         world.AddModule(&input);
     }
     void TearDown() override {
@@ -69,7 +68,6 @@ protected:
     void OwnFirstCar(int season = 0, int track = 0) {
         // A first start deletes the save file: start the settings before writing one.
         SettingManager::instance().init();
-        GameSaver::ResetForTests();
         auto save = GameSaver::GameSave();
         save->car = "FormulaOne";
         CarSlotSaver car;
