@@ -22,8 +22,8 @@ std::string FBDataManager::userId() const {
 std::shared_ptr<SocialUserData> FBDataManager::getUserByIdentifier(const std::string& id) const {
     if (!friendList) return nullptr;
     for (const auto& record : *friendList) {
-        auto user = std::make_shared<SocialUserData>(record);
-        if (user->id() == id) return user;
+        auto friendData = std::make_shared<SocialUserData>(record);
+        if (friendData->id() == id) return friendData;
     }
     return nullptr;
 }

@@ -173,8 +173,8 @@ TEST_P(ForkedTrackRaceTest, SixCarsFinishWithThePlayerOnTheOtherBranchesAndTheOp
     EXPECT_EQ(seenMain[1], mainOnly) << "the opponents drove the main branches";
     EXPECT_TRUE(seenOther[1].empty()) << "no opponent left its lap for another branch";
     EXPECT_GT(rerouted, 0) << "the race re-routed the player while on a branch";
-    for (const auto level : {engine::LogLevel::Error, engine::LogLevel::Exception})
-        for (const std::string& error : log.messages(level)) {
+    for (const auto severity : {engine::LogLevel::Error, engine::LogLevel::Exception})
+        for (const std::string& error : log.messages(severity)) {
             // The race scenes do not give the booster button its icons yet; that is the button's own matter.
             if (error.find("Cannot find sprite for action") != std::string::npos) continue;
             ADD_FAILURE() << error;
@@ -182,8 +182,8 @@ TEST_P(ForkedTrackRaceTest, SixCarsFinishWithThePlayerOnTheOtherBranchesAndTheOp
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, ForkedTrackRaceTest, ::testing::Values("06-river_bend", "18-downtown"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& testInfo) {
+                             std::string name = testInfo.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

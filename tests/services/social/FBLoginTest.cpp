@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoginCase{"failed", false, SocialScript::Login::Failed, false, "The login failed"},
                       LoginCase{"init_fails", true, SocialScript::Login::Granted, false,
                                 "Failed to Initialize the Facebook SDK"}),
-    [](const ::testing::TestParamInfo<LoginCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LoginCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(FBLoginTest, AStoredSessionIsReadAtStartAndLogoutKeepsTheCache) {
     SocialNetwork::SetLoggedIn(true);
