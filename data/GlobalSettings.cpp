@@ -17,4 +17,8 @@ const std::string& GlobalSettings::File_save() {
     return path;
 }
 
+namespace velmora {
+
 ENGINE_REGISTER_COMPONENT(GlobalSettings) {}
+
+}  // namespace velmora

@@ -4,6 +4,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "data/Track.h"
+#include "engine/content/ComponentRegistration.h"
 #include "framework/events/CustomEvent.h"
 #include "framework/events/Function.h"
 #include "framework/locale/LocaleManager.h"
@@ -93,6 +94,12 @@ bool QuickRaceView::GenerateOpponents() { return QuickRaceHandOver::WriteOpponen
 bool QuickRaceView::PrepareRace(const std::string& theme) {
     selectedTheme = theme;
     return GenerateTrack() && GenerateOpponents();
+}
+
+ENGINE_REGISTER_COMPONENT(QuickRaceView) {
+    type.base<Panel>()
+        .field("_quickRaceList", &QuickRaceView::_quickRaceList)
+        .field("_startButton", &QuickRaceView::_startButton);
 }
 
 }  // namespace velmora
