@@ -67,7 +67,6 @@ void Battery::setDelay(int seconds) {
     if (shown) text->SetText(DelayText(seconds));
 }
 
-// Start-up, battery charges, banks, prize wheel and daily bonus.
 ENGINE_REGISTER_COMPONENT(Battery) {
     type.child("BatteryState", "Image").child("ChargeText", "Text").child("DelayText", "Text");
 }
