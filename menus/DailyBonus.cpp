@@ -27,9 +27,8 @@ DailyBonusMenu* DailyBonus::menu() {
 }
 
 DailyBonusBabbleMenu* DailyBonus::babbleMenu() {
-    if (_babbleMenu.get() == nullptr)
-        if (engine::Transform* t = transform()->Find("DailyBonusBabbleMenu"))
-            _babbleMenu = t->gameObject()->GetComponent<DailyBonusBabbleMenu>();
+    // The bubble sits on a canvas of its own below the controller, so it is looked for at any depth.
+    if (_babbleMenu.get() == nullptr) _babbleMenu = GetComponentInChildren<DailyBonusBabbleMenu>(true);
     return _babbleMenu.get();
 }
 

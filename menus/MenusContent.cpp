@@ -58,7 +58,6 @@
 #include "menus/BankGratitudePanel.h"
 #include "menus/BankItemRenderer.h"
 #include "menus/BankPanel.h"
-#include "menus/Battery.h"
 #include "menus/BeadsBankInsufficientFundsPanel.h"
 #include "menus/BeadsBankPanel.h"
 #include "menus/Bootstrap.h"
@@ -256,7 +255,6 @@ ENGINE_REGISTER_COMPONENT(DailyAlertPanel) {
 }
 
 // Start-up, battery charges, banks, prize wheel and daily bonus.
-ENGINE_REGISTER_COMPONENT(Battery) {}
 ENGINE_REGISTER_COMPONENT(ChargeButton) {
     type.field("greenButtonSprite", &ChargeButton::greenButtonSprite)
         .field("redButtonSprite", &ChargeButton::redButtonSprite)
@@ -311,7 +309,8 @@ ENGINE_REGISTER_COMPONENT(SpinWheel) {
         .field("_confetties", &SpinWheel::_confetties)
         .field("Arrow", &SpinWheel::Arrow)
         .field("Wheel", &SpinWheel::Wheel)
-        .field("slots", &SpinWheel::slots);
+        .field("slots", &SpinWheel::slots)
+        .field("pegs", &SpinWheel::pegs);
 }
 ENGINE_REGISTER_COMPONENT(SpinWheelMenu) {
     type.field("_spinWheel", &SpinWheelMenu::_spinWheel)
@@ -349,7 +348,6 @@ void MenusContent::Register() {
     ENGINE_LINK_COMPONENT(Garage);
     ENGINE_LINK_COMPONENT(GarageView);
     // Start-up, battery charges, banks, prize wheel and daily bonus.
-    ENGINE_LINK_COMPONENT(Battery);
     ENGINE_LINK_COMPONENT(ChargeButton);
     ENGINE_LINK_COMPONENT(ChargePanel);
     ENGINE_LINK_COMPONENT(BankPanel);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/CompaingControl.h"
+#include "data/Cup.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -21,7 +22,7 @@ void light(engine::Image* medal, bool lit) {
 }
 }  // namespace
 
-void TrackView::SetTrack(const Cup&, std::shared_ptr<Track> value) {
+void TrackView::SetTrack(const Cup& season, std::shared_ptr<Track> value) {
     if (button.get() != nullptr && !_bound) {
         button->onClick.Add(this, &TrackView::PressButton);
         _bound = true;
@@ -31,8 +32,9 @@ void TrackView::SetTrack(const Cup&, std::shared_ptr<Track> value) {
     if (engine::Image* thumb = thumbnail.get()) {
         thumb->gameObject()->SetActive(false);
         engine::Ref<engine::Image> target = thumb;
+        // Track pictures live in their season's folder, where the race's share card finds them too.
         AssetsHelper::LoadAssetAsync<engine::Sprite>(
-            track->thumbnail_image,
+            "Cups/" + season.name + "/" + track->thumbnail_image,
             [target](std::shared_ptr<engine::Sprite> sprite) {
                 if (engine::Image* image = target.get()) {
                     image->SetSprite(std::move(sprite));

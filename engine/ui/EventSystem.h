@@ -19,6 +19,8 @@ struct PointerSample {
     int id = 0;
     Vector2 position;
     PointerPhase phase = PointerPhase::Stationary;
+    /// The mouse wheel's turn this frame (mouse only).
+    Vector2 scroll;
 };
 
 /// Routes pointers to the UI. Hits are tested through the rectangles of raycast-target graphics, topmost
@@ -58,7 +60,8 @@ private:
         bool down = false;
         bool over = false;
     };
-    static Component* handlerFor(GameObject* hit, bool drag);
+    enum class Want { Press, Drag, Scroll };
+    static Component* handlerFor(GameObject* hit, Want want);
     std::map<int, PointerState> pointers_;
     EventSystem* previous_ = nullptr;
 };
