@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
@@ -58,6 +59,8 @@ struct Options {
     bool fullScreen = false;
     bool vsync = false;
     bool checkContent = false;
+    std::string allowProblems;
+    std::string writeRegistry;
     std::string viaLoader;
     std::string track;
     int laps = 0;
@@ -118,7 +121,7 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     } else if (isQuickRaceTheme(o.scene)) {
         if (!launchQuickRaceScene(engine, o)) return 1;
     } else if (!o.scene.empty()) {
-        engine.switchSceneNow(o.scene);
+        GameSetup::StartScene(engine, o.scene);
     }
     int frames = o.frames < 0 ? 600 : o.frames;
     const float frameTime = 1.0f / 60.0f;
@@ -261,7 +264,7 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         if (scene.empty() && !o.screenshot.empty()) scene = engine::RenderTestScene::kName;
         // With nothing asked for, the game starts where a player starts it.
         if (scene.empty()) scene = velmora::Bootstrap::kSceneName;
-        engine.switchSceneNow(scene);
+        GameSetup::StartScene(engine, scene);
     }
 
     using clock = std::chrono::steady_clock;
@@ -317,19 +320,37 @@ int main(int argc, char** argv) {
     cli.add_flag("--vsync", o.vsync, "Wait for the display's refresh");
     cli.add_option("--via-loader", o.viaLoader, "Go to this built-in scene through the loading scene");
     cli.add_flag("--check-content", o.checkContent, "Load every shipped scene, template and data file, report problems");
+    cli.add_option("--allow-problems", o.allowProblems,
+                   "With --check-content: a file of known problems to count apart (\"<line> | <reason>\")");
+    cli.add_option("--write-registry", o.writeRegistry,
+                   "Write the component types, their fields and declared children as JSON to this file and exit");
     cli.add_option("--track", o.track,
                    "Race this campaign track (its scene key) in the window; with --headless race it, or a quick-race "
                    "theme, and exit");
     cli.add_option("--laps", o.laps, "Laps of the headless race (default: the track's)");
     cli.add_flag("--autopilot", o.autopilot, "An AI driver steers the player's car too (tests and benchmarks)");
     cli.add_option("--report", o.report, "Standings format at the end of a headless race")->check(CLI::IsMember({"json"}));
-    cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops");
+    cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                const double seconds = std::strtod(text.c_str(), &end);
+                const bool number = end != text.c_str() && *end == '\0';
+                if (number && seconds > 0.0 && seconds <= velmora::VelmoraHeadlessRace::kMaxTimeLimitSeconds) return {};
+                return "must be a number of seconds above 0 and at most " +
+                       std::to_string(static_cast<int>(velmora::VelmoraHeadlessRace::kMaxTimeLimitSeconds));
+            },
+            "SECONDS"));
     CLI11_PARSE(cli, argc, argv);
     engine::sdk::DebugConsole::SetDevMode(o.dev);
 
     if (o.checkContent) {
         engine::Engine engine;
-        return GameSetup::CheckContent(std::cout);
+        return GameSetup::CheckContent(std::cout, o.allowProblems);
+    }
+    if (!o.writeRegistry.empty()) {
+        engine::Engine engine;
+        return GameSetup::WriteRegistry(o.writeRegistry);
     }
     engine::Engine engine;
     if (o.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(o.seed));
@@ -347,6 +368,21 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Application::SetPersistentDataPath(scratch);
+    }
+    // Two copies on one data folder would each write over the other's save and settings.
+    engine::DataFolderLock folderLock;
+    std::string lockDetail;
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    switch (folderLock.Acquire(dataFolder, lockDetail)) {
+        case engine::DataFolderLock::Result::Held: break;
+        case engine::DataFolderLock::Result::InUse:
+            engine::Log::Error("The data folder " + dataFolder + " is in use by another copy of Velmora" +
+                               (lockDetail.empty() ? std::string() : " (" + lockDetail + ")") +
+                               "; close that copy first, or start this one with another --data-dir.");
+            return 1;
+        case engine::DataFolderLock::Result::Unavailable:
+            engine::Log::Warning("The data folder cannot be locked (" + lockDetail + "); another copy could share it.");
+            break;
     }
     GameSetup::RegisterContent();
     // Every way out flushes what is queued and removes a scratch data folder.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -32,8 +33,8 @@ void PlaceLine(engine::Transform& line, const engine::Vector3& position) {
 }  // namespace
 
 void TitlePanel::Awake() {
-    firstLineTransform = transform()->Find("Line_1");
-    secondLineTransform = transform()->Find("Line_2");
+    firstLineTransform = engine::ChildLookup::Find(*this, "Line_1");
+    secondLineTransform = engine::ChildLookup::Find(*this, "Line_2");
 }
 
 void TitlePanel::Start() {
@@ -91,6 +92,6 @@ void TitlePanel::close() {
 
 bool TitlePanel::isOpened() const { return gameObject()->activeSelf(); }
 
-ENGINE_REGISTER_COMPONENT(TitlePanel) {}
+ENGINE_REGISTER_COMPONENT(TitlePanel) { type.child("Line_1").child("Line_2"); }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "data/CompaingControl.h"
 #include "data/Cup.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -22,6 +23,11 @@ void light(engine::Image* medal, bool lit) {
 }
 }  // namespace
 
+std::string TrackView::ThumbnailKey(const Cup& season, const Track& track) {
+    // Track pictures live in their season's folder, where the race's share card finds them too.
+    return "Cups/" + season.name + "/" + track.thumbnail_image;
+}
+
 void TrackView::SetTrack(const Cup& season, std::shared_ptr<Track> value) {
     if (button.get() != nullptr && !_bound) {
         button->onClick.Add(this, &TrackView::PressButton);
@@ -32,9 +38,8 @@ void TrackView::SetTrack(const Cup& season, std::shared_ptr<Track> value) {
     if (engine::Image* thumb = thumbnail.get()) {
         thumb->gameObject()->SetActive(false);
         engine::Ref<engine::Image> target = thumb;
-        // Track pictures live in their season's folder, where the race's share card finds them too.
         AssetsHelper::LoadAssetAsync<engine::Sprite>(
-            "Cups/" + season.name + "/" + track->thumbnail_image,
+            ThumbnailKey(season, *track),
             [target](std::shared_ptr<engine::Sprite> sprite) {
                 if (engine::Image* image = target.get()) {
                     image->SetSprite(std::move(sprite));
@@ -60,7 +65,7 @@ void TrackView::SetTrack(const Cup& season, std::shared_ptr<Track> value) {
 }
 
 void TrackView::setChild(const char* name, bool value) {
-    if (engine::Transform* t = transform()->Find(name)) t->gameObject()->SetActive(value);
+    if (engine::Transform* t = engine::ChildLookup::Find(*this, name)) t->gameObject()->SetActive(value);
 }
 
 void TrackView::SetLock(bool locked) {

@@ -4,6 +4,11 @@ and the small builders of scene objects (UI nodes, rect transforms, labels, butt
 Every generator takes the same options:
     --out DIR         write under DIR instead of content/ (inputs are read from DIR when it has them, else content/)
     --check           write nothing; list the files that differ from what is in the output folder, exit 1 if any
+    --registry FILE   check every scene and template written against the component types that
+                      `velmora --write-registry FILE` lists: an unknown type or field, or a child, component or
+                      reference a type declares it needs and the document lacks, fails the generator
+                      (default: $VELMORA_REGISTRY when set)
+    --allow-problems FILE  known problems that do not fail it, as `velmora --check-content` reads them
 Call start() first and finish() last:
     contentlib.start(__doc__)
     contentlib.write_json("scenes/Garage.json", scene)
@@ -12,6 +17,7 @@ Call start() first and finish() last:
 import argparse
 import json
 import os
+import re
 import struct
 import sys
 import zlib
@@ -23,6 +29,9 @@ class _Run:
     out = CONTENT
     check = False
     stale = []
+    registry = None
+    problems = []
+    allowed = []
 
 
 def start(description=None, argv=None):
@@ -31,11 +40,32 @@ def start(description=None, argv=None):
     parser.add_argument("--out", default=CONTENT, help="content folder to write (default: content/)")
     parser.add_argument("--check", action="store_true",
                         help="write nothing; exit 1 when a file differs from what this makes")
+    parser.add_argument("--registry", default=os.environ.get("VELMORA_REGISTRY"),
+                        help="component registry written by `velmora --write-registry` to check documents against")
+    parser.add_argument("--allow-problems", help="file of known problems, \"<line, * for any text> | <reason>\"")
     options = parser.parse_args(sys.argv[1:] if argv is None else argv)
     _Run.out = os.path.abspath(options.out)
     _Run.check = options.check
     _Run.stale = []
+    _Run.problems = []
+    _Run.registry = None
+    if options.registry:
+        with open(options.registry, encoding="utf-8") as f:
+            _Run.registry = Registry(json.load(f))
+    _Run.allowed = read_allowed(options.allow_problems) if options.allow_problems else []
     return options
+
+
+def read_allowed(path):
+    """The patterns of an allow-list: '*' stands for any text, nothing else is special."""
+    patterns = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line and not line.startswith("#") and " | " in line:
+                pattern = line.rsplit(" | ", 1)[0]
+                patterns.append(re.compile(".*".join(re.escape(part) for part in pattern.split("*")) + r"\Z"))
+    return patterns
 
 
 def out_path(path):
@@ -74,16 +104,129 @@ def write_text(path, text):
     write_bytes(path, text.encode("utf-8"))
 
 
-def write_json(path, document):
-    """The layout every scene, template and data file is written in: one-space indent, a closing newline."""
-    write_text(path, json.dumps(document, indent=1) + "\n")
+def write_json(path, document, text=None):
+    """Writes a document in the layout every scene, template and data file uses (one-space indent, a closing
+    newline) unless its own `text` is given; scenes and templates are checked against the registry first."""
+    if _Run.registry is not None:
+        _Run.problems += [p for p in _Run.registry.check(path, document)
+                          if not any(a.match(p) for a in _Run.allowed)]
+    write_text(path, text if text is not None else json.dumps(document, indent=1) + "\n")
 
 
 def finish():
-    """Ends the run: in --check mode lists what is out of date and exits 1 when anything is."""
+    """Ends the run: lists what does not keep the registry's contract and, in --check mode, what is out of date;
+    exits 1 when there is either."""
+    if _Run.problems:
+        print("\n".join(_Run.problems), file=sys.stderr)
     if _Run.stale:
         print("out of date:\n  " + "\n  ".join(_Run.stale))
+    if _Run.problems or _Run.stale:
         sys.exit(1)
+
+
+# ---- the contract with the game's code ----------------------------------------------------------------
+
+TEMPLATE_EXTENSION = ".template.json"
+
+
+class Registry:
+    """The component types the game registers, with their fields and what each needs of the objects around it
+    (children by path, components on them and on its own object, reference fields that must be set). Checks
+    the components written in a document; those of a template instance are checked in the template's file."""
+
+    def __init__(self, data):
+        self.types = data["components"]
+
+    def is_a(self, type_name, wanted):
+        info = self.types.get(type_name)
+        return type_name == wanted or (info is not None and wanted in info["bases"])
+
+    def check(self, path, document):
+        if path.endswith(TEMPLATE_EXTENSION):
+            roots = [document]
+        elif path.startswith("scenes/") and path.endswith(".json"):
+            roots = document.get("objects", [])
+        else:
+            return []
+        self.path = path
+        self.problems = []
+        self.roots = [self.expand(r) for r in roots]
+        for root in self.roots:
+            self.walk(root, root["name"])
+        return self.problems
+
+    def expand(self, node):
+        """A node with its template's children and components merged in, marked as not written here."""
+        if "template" not in node:
+            return {"name": node.get("name", "GameObject"), "written": node.get("components", []),
+                    "components": node.get("components", []),
+                    "children": [self.expand(c) for c in node.get("children", [])]}
+        template_path = node["template"] + TEMPLATE_EXTENSION
+        try:
+            template = self.expand(load_json(template_path))
+        except OSError:
+            self.problems.append("%s: no template '%s'" % (self.path, node["template"]))
+            template = {"name": node["template"].split("/")[-1], "components": [], "children": []}
+        own = [self.expand(c) for c in node.get("children", [])]
+        return {"name": node.get("name", template["name"]), "written": node.get("components", []),
+                "components": template["components"] + node.get("components", []),
+                "children": template["children"] + own}
+
+    def find(self, node, path):
+        for name in path.split("/"):
+            node = next((c for c in node["children"] if c["name"] == name), None)
+            if node is None:
+                return None
+        return node
+
+    def find_ref(self, ref):
+        names = ref.split("/")
+        root = next((r for r in self.roots if r["name"] == names[0]), None)
+        return root if root is None or len(names) == 1 else self.find(root, "/".join(names[1:]))
+
+    def carries(self, node, type_name):
+        return any(self.is_a(c.get("type"), type_name) for c in node["components"])
+
+    def walk(self, node, where):
+        for component in node["written"]:
+            self.check_component(node, where, component)
+        for child in node["children"]:
+            self.walk(child, where + "/" + child["name"])
+
+    def check_component(self, node, where, component):
+        type_name = component.get("type")
+        info = self.types.get(type_name)
+        at = "%s: %s: %s" % (self.path, where, type_name)
+        if info is None:
+            self.problems.append("%s: unknown component type" % at)
+            return
+        if info["abstract"]:
+            self.problems.append("%s: the type is abstract" % at)
+        fields = component.get("fields", {})
+        for field in fields:
+            if field not in info["fields"]:
+                self.problems.append("%s.%s: unknown field" % (at, field))
+        for field in info["requiredFields"]:
+            if not fields.get(field):
+                self.problems.append("%s.%s: must name an object, and it is not set" % (at, field))
+        for need in info["requiredComponents"]:
+            if not self.carries(node, need):
+                self.problems.append("%s: needs a %s on its own object, which has none" % (at, need))
+        for child in info["children"]:
+            if child["optional"]:
+                continue
+            start, what = node, "its child '%s'" % child["path"]
+            if child["field"]:
+                ref = fields.get(child["field"])
+                start = self.find_ref(ref["ref"]) if isinstance(ref, dict) and "ref" in ref else None
+                if start is None:
+                    continue  # an unset field is reported once, above
+                what = "the child '%s' of its field '%s'" % (child["path"], child["field"])
+            found = self.find(start, child["path"])
+            if found is None:
+                self.problems.append("%s: needs %s, which is missing" % (at, what))
+            elif child["component"] and not self.carries(found, child["component"]):
+                self.problems.append("%s: needs a %s on %s, which has none" % (at, child["component"], what))
 
 
 # ---- pictures ------------------------------------------------------------------------------------------

@@ -16,9 +16,9 @@ def cube(name, pos, size, colour):
 
 
 def car(name, model, x, z, yaw):
-    """A garage model (the racing car's own cubes, nothing that drives) at half size, facing the camera."""
+    """A garage model (the racing car's own cubes, nothing that drives) at two fifths size, facing the camera."""
     return {"template": "Cars/ForGarage/" + model, "name": name,
-            "transform": {"position": [x, 0, z], "rotation": [0, 180 + yaw, 0], "scale": [0.55, 0.55, 0.55]}}
+            "transform": {"position": [x, 0, z], "rotation": [0, 180 + yaw, 0], "scale": [0.42, 0.42, 0.42]}}
 
 
 def excitement_panel():
@@ -51,9 +51,9 @@ def reset_panel():
 
 def daily_alert_scene():
     stand = node("Stand", [], [
-        cube("Plate", [0, -0.1, 0], [10, 0.2, 10], "Silver"),
-        node("Vehicles", [], [car("Car_1", "FormulaOne", -2.9, 0.6, -30), car("Car_2", "BugCar", 0, -0.9, 0),
-                              car("Car_3", "Police", 2.9, 0.6, 30)]),
+        cube("Plate", [0, -0.1, 0], [11, 0.2, 11], "Silver"),
+        node("Vehicles", [], [car("Car_1", "FormulaOne", -3.3, 1.0, -30), car("Car_2", "BugCar", 0, -1.4, 0),
+                              car("Car_3", "Police", 3.3, 1.0, 30)]),
         node("Wrench", [], [cube("Handle", [0, 0.1, 3], [0.3, 0.2, 1.6], "Silver")])])
     # The share picture's cameras stand in the world around the stand (the stand's plate is 9 m wide at the
     # origin): one from the front, two from the front corners.

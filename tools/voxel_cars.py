@@ -366,7 +366,7 @@ def half_cube():
 
 
 def write_file(path, doc):
-    contentlib.write_text(path, dumps(doc) + "\n")
+    contentlib.write_json(path, doc, dumps(doc) + "\n")
 
 
 def write(path, doc):

@@ -16,6 +16,9 @@ enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One pointer's state this frame: finger id (mouse = 0), screen pixels from the lower left, phase.
 struct PointerSample {
+    PointerSample() = default;
+    PointerSample(int id_, Vector2 position_, PointerPhase phase_, Vector2 scroll_ = {})
+        : id(id_), position(position_), phase(phase_), scroll(scroll_) {}
     int id = 0;
     Vector2 position;
     PointerPhase phase = PointerPhase::Stationary;

@@ -41,7 +41,9 @@ engine::Routine GeoLocationService::query(Callback callback) {
     while (!base.empty() && base.back() == '/') base.pop_back();
 
     // This routine's own request; _response only names the latest one so that it can be cancelled.
-    std::shared_ptr<engine::HttpRequest> request = engine::HttpClient::Get(base + kDocument, nullptr);
+    engine::HttpOptions options;
+    options.maxBodyBytes = engine::HttpClient::BodyCapSetting(kReplyCapSetting, kDefaultReplyCap);
+    std::shared_ptr<engine::HttpRequest> request = engine::HttpClient::Get(base + kDocument, nullptr, options);
     _response = request;
     // A named awaiter holding a plain pointer: GCC 12 may destroy temporaries of a co_await expression twice.
     engine::HttpRequest* pending = request.get();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ public:
 
     static constexpr const char* kUrlSetting = "geo.url";
     static constexpr const char* kDocument = "/json";
+    /// A geolocation answer is a few hundred bytes; a longer one is refused while it arrives.
+    static constexpr const char* kReplyCapSetting = "geo.maxReplyBytes";
+    static constexpr std::size_t kDefaultReplyCap = 64 * 1024;
 
     void sendGetGeoLocation(Callback receiverCallback);
     /// Aborts the latest query that has not finished; its callback is never called.

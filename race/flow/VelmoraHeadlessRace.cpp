@@ -11,6 +11,7 @@
 #include "data/CarManager.h"
 #include "data/CompaingControl.h"
 #include "data/GameSaver.h"
+#include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -109,6 +110,8 @@ std::string CarName(const Racer& racer) {
 }  // namespace
 
 bool VelmoraHeadlessRace::PreparePlayer(std::string& error) {
+    // A first start deletes an earlier save, so the settings are settled before the save is made.
+    SettingManager::instance().init();
     // The save merges the player's progress and garage into the campaign and the catalogue.
     GameSaver::LoadOrCreateGame();
     CarManager& cars = CarManager::Instance();
@@ -174,12 +177,23 @@ bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options,
         result.builtInCode = true;
     }
     result.scene = scene;
+    // Built ahead so that a scene that cannot load is told as such, not as a scene without a race.
+    if (!engine::SceneManager::Prepare(scene)) {
+        result.error = "The scene '" + scene + "' could not be loaded; its problems are logged above.";
+        return false;
+    }
     engine.switchSceneNow(scene);
     return true;
 }
 
 VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options, StepCosts* costs) {
     Result result;
+    if (!(options.timeLimitSeconds > 0.0f && options.timeLimitSeconds <= kMaxTimeLimitSeconds) ||
+        !(options.frameTime > 0.0f)) {
+        result.error = "The time limit must be a number of seconds above 0 and at most " +
+                       std::to_string(static_cast<int>(kMaxTimeLimitSeconds)) + ".";
+        return result;
+    }
     std::unique_ptr<StepProbe> early, late;
     const auto wallStart = Clock::now();
     if (!Launch(engine, options, result)) return result;

@@ -13,6 +13,9 @@ namespace velmora {
 /// time limit. With autopilot an AI driver steers the player's car too (a test aid, not a game feature).
 class VelmoraHeadlessRace {
 public:
+    /// A day of simulated racing: far beyond any race, small enough to count in frames.
+    static constexpr float kMaxTimeLimitSeconds = 86400.0f;
+
     struct Options {
         /// A campaign track's scene key, such as "03-sunny_coast". Ignored when the hand-over is ready.
         std::string track;
@@ -25,6 +28,7 @@ public:
         bool autopilot = false;
         /// When a scene without the pause panel's countdown is started; a scene with one starts when its lights do.
         float countdownSeconds = 3.0f;
+        /// Above 0 and at most kMaxTimeLimitSeconds.
         float timeLimitSeconds = 600.0f;
         float frameTime = 1.0f / 60.0f;
     };

@@ -42,14 +42,21 @@ ENGINE_REGISTER_STRUCT(Wheel) {
         .field("_transform", &Wheel::_transform);
 }
 
-ENGINE_REGISTER_COMPONENT(TrafficLights) {}
+ENGINE_REGISTER_COMPONENT(TrafficLights) { type.child("WhiteLine").child("ButtonLine").child("ColorLine"); }
 ENGINE_REGISTER_COMPONENT(ConfirmationPanel) {}
 ENGINE_REGISTER_COMPONENT(RetireConfirmationPanel) {
     type.field("_chargeTransform", &RetireConfirmationPanel::_chargeTransform)
-        .field("_retireTransform", &RetireConfirmationPanel::_retireTransform);
+        .field("_retireTransform", &RetireConfirmationPanel::_retireTransform)
+        .requiredField("_chargeTransform")
+        .fieldChild("_chargeTransform", "Icon");
 }
-ENGINE_REGISTER_COMPONENT(PausePanel) {}
-ENGINE_REGISTER_COMPONENT(NotificationToast) {}
+ENGINE_REGISTER_COMPONENT(PausePanel) {
+    type.child("TrafficLights", "TrafficLights")
+        .child("PauseButton")
+        .child("QuitConfirmation", "ConfirmationPanel")
+        .child("RetireConfirmation", "ConfirmationPanel");
+}
+ENGINE_REGISTER_COMPONENT(NotificationToast) { type.child("Label", "Text"); }
 ENGINE_REGISTER_COMPONENT(CollectableView) {
     type.field("text", &CollectableView::text).field("textAnim", &CollectableView::textAnim);
 }
@@ -62,12 +69,15 @@ ENGINE_REGISTER_COMPONENT(RaceView) {
         .field("curLap", &RaceView::curLap)
         .field("curLapAnim", &RaceView::curLapAnim)
         .field("rows", &RaceView::rows)
-        .field("tablePlayerColor", &RaceView::tablePlayerColor);
+        .field("tablePlayerColor", &RaceView::tablePlayerColor)
+        .child("Panel/FinishMsg")
+        .child("Panel/WastedMsg");
 }
 ENGINE_REGISTER_COMPONENT(MiniMap) {
     type.field("MiniMapImage", &MiniMap::MiniMapImage)
         .field("RacerPlayerViewPrefab", &MiniMap::RacerPlayerViewPrefab)
-        .field("RacerViewPrefab", &MiniMap::RacerViewPrefab);
+        .field("RacerViewPrefab", &MiniMap::RacerViewPrefab)
+        .expectedSceneObject("MiniMapPlace");
 }
 ENGINE_REGISTER_COMPONENT(CameraControl) {
     type.field("targetCar", &CameraControl::targetCar)
@@ -91,13 +101,19 @@ ENGINE_REGISTER_COMPONENT(CarView) {
         .field("redChanelPat", &CarView::redChanelPat)
         .field("greenChanelPat", &CarView::greenChanelPat)
         .field("blueChanelPat", &CarView::blueChanelPat)
-        .field("alphaChanelPat", &CarView::alphaChanelPat);
+        .field("alphaChanelPat", &CarView::alphaChanelPat)
+        .child("Suspension")
+        .child("Body")
+        .child("Body/Avatar")
+        .optionalChild("Body/Spotlights")
+        .optionalChild("Body/Backlights");
 }
 ENGINE_REGISTER_COMPONENT(TrackController) { type.field("car", &TrackController::car); }
 ENGINE_REGISTER_COMPONENT(ElasticCollisionModifier) {
     type.field("elasticity", &ElasticCollisionModifier::elasticity)
         .field("strength", &ElasticCollisionModifier::strength)
-        .field("desireScale", &ElasticCollisionModifier::desireScale);
+        .field("desireScale", &ElasticCollisionModifier::desireScale)
+        .child("Body");
 }
 ENGINE_REGISTER_COMPONENT(IlluminatibleVehicle) {}
 
@@ -108,10 +124,11 @@ ENGINE_REGISTER_COMPONENT(SlowMotionController) {
 ENGINE_REGISTER_COMPONENT(TutorialToast) {
     type.field("_labelText", &TutorialToast::_labelText)
         .field("_closeButton", &TutorialToast::_closeButton)
-        .field("_slowMotion", &TutorialToast::_slowMotion);
+        .field("_slowMotion", &TutorialToast::_slowMotion)
+        .optionalChild("Label", "Text");
 }
 ENGINE_REGISTER_COMPONENT(ElementAccentuator) {
-    type.field("delay", &ElementAccentuator::delay).field("count", &ElementAccentuator::count);
+    type.field("delay", &ElementAccentuator::delay).field("count", &ElementAccentuator::count).child("Active");
 }
 ENGINE_REGISTER_COMPONENT(InputTutorial) { type.field("_inputController", &InputTutorial::_inputController); }
 ENGINE_REGISTER_COMPONENT(NitroTutorial) {}
@@ -120,17 +137,44 @@ ENGINE_REGISTER_COMPONENT(RepairTutorial) {}
 ENGINE_REGISTER_COMPONENT(BoosterActionTutorial) {
     type.field("_inputController", &BoosterActionTutorial::_inputController);
 }
-ENGINE_REGISTER_COMPONENT(ResultItemRenderer) {}
-ENGINE_REGISTER_COMPONENT(ResultButtonAnimator) {}
+ENGINE_REGISTER_COMPONENT(ResultItemRenderer) {
+    // A header line holds one "Text"; the other lines a name, a description and a value.
+    type.child("Content")
+        .child("Active", "Image")
+        .optionalChild("Content/Text")
+        .optionalChild("Content/NameText", "Text")
+        .optionalChild("Content/DescText", "Text")
+        .optionalChild("Content/ValueText", "Text");
+}
+ENGINE_REGISTER_COMPONENT(ResultButtonAnimator) { type.child("Active", "Image"); }
 ENGINE_REGISTER_COMPONENT(FinishMessageAnimator) {
     type.base<ResultButtonAnimator>().field("_trackUnlockedText", &FinishMessageAnimator::_trackUnlockedText);
 }
 ENGINE_REGISTER_COMPONENT(ResultProfit) {
-    type.field("_table", &ResultProfit::_table).field("_header", &ResultProfit::_header).field("rows", &ResultProfit::rows);
+    type.field("_table", &ResultProfit::_table)
+        .field("_header", &ResultProfit::_header)
+        .field("rows", &ResultProfit::rows)
+        .child("Navigation/AdsButton")
+        .child("Navigation/DoubleButton")
+        .child("Navigation/ChargeButton")
+        .child("Navigation/RetireButton")
+        .child("Navigation/NextButton");
 }
-ENGINE_REGISTER_COMPONENT(ResultTable) {}
+ENGINE_REGISTER_COMPONENT(ResultTable) {
+    type.child("Navigation/TwitterButton")
+        .child("Navigation/ShareButton")
+        .child("Navigation/EveryplayButton")
+        .child("Navigation/NextButton")
+        .child("Navigation/ShareButton/Preview/ShareItemRenderer", "WinnerShareItemRenderer");
+}
 ENGINE_REGISTER_COMPONENT(WinnerPaparazzoController) { type.base<velmora::PaparazzoController>(); }
-ENGINE_REGISTER_COMPONENT(WinnerPreviewItemRenderer) {}
+ENGINE_REGISTER_COMPONENT(WinnerPreviewItemRenderer) {
+    type.child("Caption")
+        .child("Value")
+        .child("Caption/Text", "Text")
+        .child("Caption/Thumbnail", "Image")
+        .child("Value/Text", "Text");
+}
 ENGINE_REGISTER_COMPONENT(WinnerShareItemRenderer) {
     type.field("elasticity", &WinnerShareItemRenderer::elasticity)
         .field("strength", &WinnerShareItemRenderer::strength)
@@ -176,7 +220,9 @@ static void linkRaceScreensComponents() {
 namespace velmora {
 
 // The battery indicator of the retire dialog, which the garage's scenes may show too.
-ENGINE_REGISTER_COMPONENT(Battery) {}
+ENGINE_REGISTER_COMPONENT(Battery) {
+    type.child("BatteryState", "Image").child("ChargeText", "Text").child("DelayText", "Text");
+}
 
 void RaceScreensContent::Register() {
     linkRaceScreensComponents();

@@ -7,6 +7,7 @@
 #include "data/GameSaver.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/services/SceneSearch.h"
+#include "framework/services/ServiceManager.h"
 #include "race/flow/RUtils.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/Racer.h"
@@ -23,7 +25,10 @@
 #include "race/screens/RaceScreensHost.h"
 #include "race/vehicles/Car.h"
 #include "services/analytics/AnalyticsDecorator.h"
+#include "services/backend/BackendService.h"
 #include "services/gameservices/SocialDecorator.h"
+#include "services/social/FBDataManager.h"
+#include "services/social/FBLogin.h"
 
 namespace {
 std::string L(const std::string& id) { return cobrill::LocaleManager::getString(id, true); }
@@ -54,7 +59,10 @@ void RaceView::Awake() {
 
 engine::GameObject* RaceView::findPanelObject(const std::string& path) const {
     if (auto* t = transform()->Find(path)) return t->gameObject();
-    return engine::GameObject::Find(path);
+    if (engine::GameObject* found = engine::GameObject::Find(path)) return found;
+    // Reports the miss as a child of the view, where the screens expect it.
+    engine::Transform* t = engine::ChildLookup::Find(*this, path);
+    return t != nullptr ? t->gameObject() : nullptr;
 }
 
 void RaceView::Init() {
@@ -227,10 +235,16 @@ void RaceView::reportScores(const Racer& racer) {
         auto progress = campaign.GetTrackByNum(save->progressCompaing, save->progressCup, save->progressTrack);
         if (!progress) return;
         int number = 0;
-        campaign.GetTrackByName(progress->scene_name, number);
+        const bool numbered = campaign.GetTrackByName(progress->scene_name, number) != nullptr;
         int gold = 0, silver = 0, copper = 0, collection = 0;
         campaign.GetWinCups(progress->name, gold, silver, copper, collection);
         velmora::SocialDecorator::instance().reportTopScore(collection + 2 * copper + 3 * silver + 4 * gold);
+        // Friends see the player's medals through the backend; nothing is read back.
+        if (numbered && velmora::FBLogin::isLoggedIn()) {
+            if (auto* backend = velmora::ServiceManager::GetService<velmora::BackendService>())
+                backend->SetScore<velmora::BaseResponse>(velmora::FBDataManager::instance().userId(), number, gold,
+                                                         silver, copper, collection, nullptr);
+        }
     } else {
         velmora::SocialDecorator::instance().reportQuickRaceScore(racer.finishPosition);
     }

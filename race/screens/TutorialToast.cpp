@@ -4,6 +4,7 @@
 
 #include "data/Level.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -34,7 +35,7 @@ void TutorialToast::show(const std::string& label, float delayTime, bool pause, 
     onShow();
     // The toast usually starts inactive, so its creation step may not have run yet.
     if (!_labelText) {
-        if (auto* t = transform()->Find("Label")) _labelText = t->gameObject()->GetComponent<engine::Text>();
+        _labelText = engine::ChildLookup::Get<engine::Text>(*this, "Label");
     }
     if (auto* text = _labelText.get())
         text->SetText(kLabelColor + cobrill::LocaleManager::getString(label, true) + "</color>");

@@ -1,10 +1,11 @@
 #include "race/vehicles/ElasticCollisionModifier.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ForceMode.h"
 
 void ElasticCollisionModifier::Awake() {
-    _bodyTransform = transform()->Find("Body");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body");
     _rigidbody = GetComponent<engine::Rigidbody>();
 }
 

@@ -1,5 +1,6 @@
 #include "FlowRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,14 +9,17 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "ScreenProbe.h"
 #include "data/SettingManager.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/InstallSettings.h"
 #include "engine/platform/Json.h"
@@ -117,6 +121,7 @@ FlowRunner::FlowRunner(const Flow& flow) : flow_(flow) {
 
 FlowRunner::~FlowRunner() {
     session_.reset();
+    engine::Clock::SetNowOverride(std::nullopt);
     engine::InstallSettings::Reload();
     std::error_code ignored;
     if (!dataDir_.empty()) fs::remove_all(dataDir_, ignored);
@@ -126,8 +131,12 @@ std::vector<std::string> FlowRunner::Words(const std::string& step) {
     std::vector<std::string> words;
     std::string word;
     bool quoted = false, any = false;
-    for (char c : step) {
-        if (c == '"') {
+    for (size_t i = 0; i < step.size(); ++i) {
+        const char c = step[i];
+        if (c == '\\' && i + 1 < step.size() && (step[i + 1] == '"' || step[i + 1] == '\\')) {
+            word += step[++i];
+            any = true;
+        } else if (c == '"') {
             quoted = !quoted;
             any = true;
         } else if (c == ' ' && !quoted) {
@@ -146,13 +155,18 @@ std::vector<std::string> FlowRunner::Words(const std::string& step) {
 std::string FlowRunner::Play() {
     if (dataDir_.empty()) return "flow '" + flow_.name + "': no scratch data folder";
     session_ = std::make_unique<GameSession>(dataDir_, flow_.picture, flow_.seed);
+    session_->SetFirstScene(flow_.scene);
     std::string error;
     if (!session_->Start(error)) return "flow '" + flow_.name + "': the game did not start: " + error;
     for (size_t i = 0; i < flow_.steps.size(); ++i) {
         const std::string found = Run(Words(flow_.steps[i]));
         if (!found.empty()) return Report(i, found);
     }
-    const auto errors = log_.messages(engine::LogLevel::Error);
+    auto errors = log_.messages(engine::LogLevel::Error);
+    std::erase_if(errors, [this](const std::string& line) {
+        return std::any_of(expectedErrors_.begin(), expectedErrors_.end(),
+                           [&](const std::string& text) { return line.find(text) != std::string::npos; });
+    });
     if (!errors.empty()) {
         std::string found = "the game logged " + std::to_string(errors.size()) + " error lines along the flow:";
         for (size_t i = 0; i < errors.size() && i < 8; ++i) found += "\n    " + errors[i];
@@ -162,6 +176,7 @@ std::string FlowRunner::Play() {
 }
 
 void FlowRunner::Frame() {
+    if (!session_->running()) return;
     session_->Frame();
     if (autopilot_) DriveForPlayer();
 }
@@ -222,9 +237,45 @@ std::string FlowRunner::Run(const std::vector<std::string>& w) {
         engine::InstallSettings::Set(w[1], w[2]);
         return {};
     }
+    if (verb == "known" && needs(2) && w[1] == "error") {
+        expectedErrors_.push_back(w[2]);
+        return {};
+    }
     if (verb == "autopilot" && needs(0)) {
         autopilot_ = true;
         return {};
+    }
+    if (verb == "later" && needs(1) && Number(w[1], seconds)) {
+        later_ += static_cast<std::int64_t>(seconds * 3600.0f);
+        engine::Clock::SetNowOverride(std::nullopt);
+        engine::Clock::SetNowOverride(engine::Clock::NowUtcSeconds() + later_);
+        return {};
+    }
+    if (verb == "quit" && needs(0)) {
+        session_->Quit();
+        return {};
+    }
+    if (verb == "start" && needs(0)) {
+        if (session_->running()) return "the game is running already";
+        std::string error;
+        return session_->Start(error) ? std::string() : "the game did not start again: " + error;
+    }
+    if (verb == "file" && needs(2)) {
+        if (session_->running()) return "the game is running: quit it first";
+        std::ofstream(dataDir_ + "/" + w[1], std::ios::binary | std::ios::trunc) << w[2];
+        return {};
+    }
+    if (verb == "store" && needs(1)) {
+        if (session_->running()) return "the game is running: quit it first";
+        sqlite3* db = nullptr;
+        std::string found;
+        if (sqlite3_open((dataDir_ + "/prefs.db").c_str(), &db) != SQLITE_OK) found = "the store does not open";
+        char* error = nullptr;
+        if (found.empty() && sqlite3_exec(db, w[1].c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+            found = std::string("the SQL failed: ") + (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        return found;
     }
     if (verb == "restart" && needs(0)) {
         std::string error;
@@ -324,9 +375,22 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
         return ScreenProbe::WhyOverlapping(a, b);
     }
     if (what == "localised" && w.size() == 2) return UntranslatedTexts();
+    if (what == "logged" && w.size() == 3) {
+        expectedErrors_.push_back(w[2]);
+        return log_.contains(w[2], engine::LogLevel::Error) ? std::string() : "no error line holds it";
+    }
+    if (what == "file" && w.size() == 4) {
+        std::ifstream file(dataDir_ + "/" + w[2], std::ios::binary);
+        if (!file) return "there is no such file";
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str().find(w[3]) != std::string::npos ? std::string() : "the file does not hold it";
+    }
     if (what == "coins" && w.size() == 3) {
         const int coins = velmora::SettingManager::data().coins();
-        return std::to_string(coins) == w[2] ? std::string() : "the wallet holds " + std::to_string(coins) + " coins";
+        const bool more = w[2].size() > 1 && w[2][0] == '>';
+        const bool fits = more ? coins > std::atoi(w[2].c_str() + 1) : std::to_string(coins) == w[2];
+        return fits ? std::string() : "the wallet holds " + std::to_string(coins) + " coins";
     }
     if (what == "setting" && w.size() == 4) {
         const auto doc = nlohmann::ordered_json::parse(engine::Json::ToJson(velmora::SettingManager::data()));
@@ -351,6 +415,12 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
         if (seen != written_.end() && seen->second == time) return "'" + w[2] + "' was not written again";
         written_[w[2]] = time;
         return {};
+    }
+    if (what == "playing" && w.size() == 3) {
+        engine::GameObject* go = ScreenProbe::Find(w[2]);
+        auto* source = go != nullptr ? go->GetComponent<engine::AudioSource>() : nullptr;
+        if (source == nullptr) return "there is no sound source at this path";
+        return source->isPlaying() ? std::string() : "it is not playing";
     }
     if (what == "volume" && w.size() == 2) {
         const float volume = engine::AudioListener::volume();

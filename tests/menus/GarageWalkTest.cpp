@@ -1,5 +1,6 @@
 // The garage as a player meets it, on the shipped scene: taps through the pointer path, then what the screen
 // shows.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@
 #include "framework/locale/LocaleManager.h"
 #include "framework/locale/TextLocalizer.h"
 #include "services/store/StoreKitDecorator.h"
+#include "menus/AlertPanel.h"
+#include "menus/BlinkTextAnimator.h"
+#include "menus/GameCenterPanel.h"
+#include "menus/GameModeCard.h"
+#include "menus/LeaderboardPanel.h"
+#include "menus/SocialContent.h"
 #include "menus/TrackView.h"
 #include "menus/UpgaragePointVis.h"
 
@@ -251,6 +258,52 @@ TEST_F(GarageWalkTest, LabelsAndButtonsOfTheCarViewKeepApart) {
     EXPECT_GT(Object("Garage/CarPlatform")->transform()->childCount(), 2) << "the car model is on the stand";
 }
 
+TEST_F(GarageWalkTest, ThePagesShowTheirPicturesAndHoldTheirParts) {
+    OwnCar(0, "BugCar");
+    Load("Garage");
+    engine::GameObject* garage = Object("Garage");
+    // Pictures where the pages show pictures.
+    for (const char* path : {"GameModePanel/CareerCard/Picture", "GameModePanel/QuickRaceCard/Picture",
+                             "BeadsBankPanel/Items/BeadPack_1/Picture", "CoinsBankPanel/Items/CoinPack_2/Picture",
+                             "CoinsBankPanel/Content/AdsButton/Picture", "TopBar/CoinsButton/Mark"})
+        EXPECT_NE(Object(std::string(kPanel) + path)->GetComponent<engine::Image>()->sprite(), nullptr) << path;
+    auto* board = Object(std::string(kPanel) + "CareerPage/LeaderboardPanel")->GetComponent<velmora::LeaderboardPanel>();
+    EXPECT_NE(board->defaultAvatar, nullptr) << "the podium's empty places would be white squares";
+    // The pages and widgets the scene places.
+    EXPECT_NE(garage->GetComponentInChildren<velmora::SocialContent>(true), nullptr);
+    EXPECT_NE(garage->GetComponentInChildren<velmora::GameCenterPanel>(true), nullptr);
+    EXPECT_NE(garage->GetComponentInChildren<velmora::AlertPanel>(true), nullptr);
+    EXPECT_NE(garage->GetComponentInChildren<velmora::GameModeCard>(true), nullptr);
+    // The locked season's page shows its season's picture.
+    EnterCareer();
+    Press(kPage + "RaceButton");
+    for (int i = 0; i < 2; ++i) {
+        Seconds(0.3f);
+        Press(std::string(kPanel) + "CareerPage/NextButton");
+    }
+    const std::string lock = std::string(kPanel) + "CareerPage/SeasonLockPanel/";
+    ASSERT_TRUE(Shown(lock + "Default"));
+    Frames(2);  // the picture loads
+    ASSERT_TRUE(Shown(lock + "Background"));
+    EXPECT_EQ(Object(lock + "Background")->GetComponent<engine::Image>()->sprite()->name(), "season_3");
+}
+
+TEST_F(GarageWalkTest, TheWheelsHintBlinks) {
+    velmora::SettingManager::instance().init();
+    Load("SpinWheel");
+    auto* hint = Object("SpinWheel")->GetComponentInChildren<velmora::BlinkTextAnimator>(true);
+    ASSERT_NE(hint, nullptr);
+    auto* text = hint->gameObject()->GetComponent<engine::Text>();
+    float lo = 1.0f, hi = 0.0f;
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        lo = std::min(lo, text->color().a);
+        hi = std::max(hi, text->color().a);
+    }
+    EXPECT_LT(lo, 0.1f);
+    EXPECT_GT(hi, 0.9f);
+}
+
 // Every label of the garage, the wheel and the daily scenes, in each of the seven languages, at the size the
 // screen draws it: whole words only, nothing cut off.
 TEST_F(GarageWalkTest, EveryLabelFitsItsBoxInEveryLanguage) {
@@ -291,6 +344,28 @@ TEST_F(GarageWalkTest, EveryLabelFitsItsBoxInEveryLanguage) {
                                            "03-twenty_century", "04-winter_olympics", "05-paris_dakar"};
         for (const auto& car : CarManager::Instance().allCarsSlots) titles.push_back("vehicle_" + car->prefabName);
         for (const auto& key : titles) check(title, cobrill::LocaleManager::getString(key, true), "title " + key);
+        // Texts the pages write themselves, with the keys they write.
+        const std::pair<const char*, std::vector<const char*>> written[] = {
+            {"ChargePanel/LabelText", {"charge_charged", "charge_uncharged"}},
+            {"ChargePanel/DelayText", {"charge_next"}},
+            {"CoinsBankPanel/Content/Text", {"bank_coins_ads"}},
+            {"CoinsBankConfirmationPanel/Content/PurchaseText", {"bank_coins_confirmation"}},
+            {"BeadsBankGratitudePanel/Content/PurchaseText", {"bank_beads_purchase", "bank_beads_balance"}},
+            {"CoinsBankGratitudePanel/Content/PurchaseText", {"bank_coins_purchase", "bank_coins_balance"}},
+            {"CareerPage/SeasonLockPanel/Default/TopMessage", {"season_need_cups"}},
+            {"CareerPage/SeasonLockPanel/Default/Advice", {"season_earn_cups_label"}},
+            {"CareerPage/SeasonLockPanel/Default/Lock", {"season_unlock_label"}},
+            {"GameModePanel/ToolTip/Text", {"game_mode_quick_locked"}},
+        };
+        for (const auto& [path, keys] : written) {
+            auto* text = Object(std::string(kPanel) + path)->GetComponent<engine::Text>();
+            for (const char* key : keys) {
+                std::string value = cobrill::LocaleManager::getString(key, true);
+                for (const char* place : {"{0}", "{1}"})
+                    if (auto at = value.find(place); at != std::string::npos) value.replace(at, 3, "8,888");
+                check(text, value, std::string(path) + " " + key);
+            }
+        }
         // Season and track names on the track list.
         auto* season = Object(std::string(kPanel) + "CareerPage/Title")->GetComponent<engine::Text>();
         for (const auto& cup : CompaingControl::Instance().GetCompaingByNum(0)->cups)

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Runs every generator of tools/ into a scratch folder and compares what they make with content/, byte for byte:
-the committed content must be exactly what the generators write."""
+the committed content must be exactly what the generators write.
+    generators_match_content.py [--velmora BUILD/velmora [--allow-problems FILE]]
+With --velmora the generators also check what they write against the registry that executable writes out."""
+import argparse
 import filecmp
 import os
 import subprocess
@@ -11,8 +14,22 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 
 def main(argv):
-    with tempfile.TemporaryDirectory(prefix="velmora-generated-") as out:
-        run = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "generate_all.py"), "--out", out] + argv)
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--velmora")
+    parser.add_argument("--allow-problems")
+    options = parser.parse_args(argv)
+    with tempfile.TemporaryDirectory(prefix="velmora-generated-") as scratch:
+        out = os.path.join(scratch, "content")
+        generate = [sys.executable, os.path.join(ROOT, "tools", "generate_all.py"), "--out", out]
+        if options.velmora:
+            registry = os.path.join(scratch, "registry.json")
+            if subprocess.run([options.velmora, "--write-registry", registry]).returncode:
+                print("velmora could not write its registry")
+                return 1
+            generate += ["--registry", registry]
+            if options.allow_problems:
+                generate += ["--allow-problems", options.allow_problems]
+        run = subprocess.run(generate)
         if run.returncode:
             print("a generator failed")
             return 1
