@@ -19,7 +19,10 @@ SIDE_LAYER = 0      # kerbs stop cars but never count as ground
 TILE = 660.0
 TILE_SPLIT = 2      # Bullet's rays miss very large boxes at short range, so a tile is several
 SLAB = 1.0          # thickness of the road's collision boxes, below the surface
-KERB = (0.5, 1.2)   # width and height of the side walls
+KERB = (0.5, 1.2)   # width and height of the kerbs one sees
+# The kerbs' colliders reach well above the painted kerb: a car thrown sideways in a tangle or off a crest lands
+# against it and slides on instead of sailing over and standing trapped behind the kerb, off the lap.
+SIDE_WALL_HEIGHT = 3.5
 STRIPE_STEPS = 8    # red and white blocks of a kerb per piece
 LINE_WIDTH = 0.3
 LINE_LIFT = 0.03    # painted lines sit just above the asphalt
@@ -27,8 +30,9 @@ KERB_RED, KERB_WHITE = [0.85, 0.17, 0.13, 1.0], [0.95, 0.95, 0.93, 1.0]
 # Ground by theme; the race scenes pick the tile that matches their road.
 GROUNDS = {"Ground Tile": "GroundGrass", "Ground Tile Sand": "GroundSand", "Ground Tile Snow": "GroundSnow"}
 MATERIALS = {
-    # The race tints a copy of this shared material per season.
-    "RoadMaterial": "#5E6066FF",
+    # The race tints a copy of this shared material per season; the asphalt's grey is in the road mesh's
+    # vertex colours, so the tint shades it and an untinted road keeps its grey.
+    "RoadMaterial": "#FFFFFFFF",
     "RoadKerb": "#FFFFFFFF",     # the kerb mesh's vertex colours paint the stripes
     "RoadLines": "#F2EFE2FF",
     "GroundGrass": "#6FA84FFF",
@@ -65,8 +69,11 @@ def sideways(line, i, turn):
     return math.cos(heading), -math.sin(heading)
 
 
+ROAD_GREY = [0.369, 0.376, 0.4, 1.0]
+
+
 def strip_mesh(centre_line, heights, turn=0.0, width=WIDTH):
-    """A flat road band along points (x, z) with a height per point, two triangles per step."""
+    """A flat road band along points (x, z) with a height per point, two triangles per step, painted grey."""
     vertices, triangles = [], []
     for i, ((x, z), y) in enumerate(zip(centre_line, heights)):
         rx, rz = sideways(centre_line, i, turn)
@@ -75,7 +82,7 @@ def strip_mesh(centre_line, heights, turn=0.0, width=WIDTH):
         if i > 0:
             a = 2 * (i - 1)
             triangles += [a, a + 2, a + 1, a + 1, a + 2, a + 3]
-    return {"vertices": vertices, "triangles": triangles}
+    return {"vertices": vertices, "triangles": triangles, "colors": [ROAD_GREY] * len(vertices)}
 
 
 class MeshBuilder:
@@ -224,8 +231,8 @@ def road_colliders(line, heights):
         for side, sign in (("Left", -1), ("Right", 1)):
             offset = WIDTH / 2 + KERB[0] / 2
             edge = (mid[0] + sign * fz * offset, mid[1], mid[2] - sign * fx * offset)
-            nodes.append(box("Kerb%s_%d" % (side, k), SIDE_LAYER, along_up(edge, (KERB[1] - SLAB) / 2),
-                             (KERB[0], KERB[1] + SLAB, length + 2 * reach + 0.5), rotation))
+            nodes.append(box("Kerb%s_%d" % (side, k), SIDE_LAYER, along_up(edge, (SIDE_WALL_HEIGHT - SLAB) / 2),
+                             (KERB[0], SIDE_WALL_HEIGHT + SLAB, length + 2 * reach + 0.5), rotation))
     return nodes
 
 

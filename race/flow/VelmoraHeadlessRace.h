@@ -34,6 +34,9 @@ public:
         bool finished = false;
         float raceTime = 0.0f;
         float bestLap = 0.0f;
+        /// Boosters the car's slot took from the pads, and charges it used.
+        int boostersPicked = 0;
+        int boostersFired = 0;
     };
     struct Result {
         bool ok = false;

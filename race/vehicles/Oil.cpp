@@ -4,8 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "race/vehicles/Car.h"
+#include "track/RoadSurface.h"
 
 void Oil::Awake() {
+    if (!surface) surface = std::make_shared<velmora::RoadSurface>(_surfaceValues);
     engine::Transform* splash = transform()->Find("SplashParticles");
     _splashParticles = splash != nullptr ? splash->GetComponent<engine::ParticleSystem>() : nullptr;
 }
@@ -22,4 +24,4 @@ void Oil::OnTriggerEnter(engine::Collider* other) {
     }
 }
 
-ENGINE_REGISTER_COMPONENT(Oil) { type.base<Obstacle>(); }
+ENGINE_REGISTER_COMPONENT(Oil) { type.base<Obstacle>().field("surface", &Oil::_surfaceValues); }

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "SetupFixture.h"
+#include "data/SettingManager.h"
 #include "engine/core/Log.h"
+#include "engine/platform/InstallSettings.h"
+#include "engine/ui/UiModule.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 #include "race/ShippedCampaign.h"
 
@@ -63,6 +67,72 @@ TEST_F(HeadlessRaceTest, AutopilotRaceOfSixFinishesAndRepeats) {
                             "\"wall_seconds\"", "\"frames\"", "\"place\":1", "\"racer\"", "\"car\"", "\"finished\":true",
                             "\"race_time\"", "\"best_lap\""})
         EXPECT_NE(json.find(key), std::string::npos) << key;
+}
+
+// On the shipped tutorial track the autopilot drives at the keys only: it goes on from every lesson, and the
+// player's car takes boosters from the pads and fires them with space (the player's car never gets the
+// opponents' firing rules, so a fired booster went through the booster button).
+TEST_F(HeadlessRaceTest, ThePlayersCarPicksUpBoostersAndFiresThemAtItsKeys) {
+    engine::LogCapture log;
+    engine::Engine world;
+    VelmoraHeadlessRace::Options o;
+    o.track = "01-tutorial";
+    o.laps = 1;
+    o.seed = 4;
+    o.autopilot = true;
+    const auto result = VelmoraHeadlessRace::Run(world, o);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
+        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+    const VelmoraHeadlessRace::Standing* player = nullptr;
+    for (const auto& s : result.standings)
+        if (s.name == "Player") player = &s;
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->finished);
+    EXPECT_GE(player->boostersPicked, 1);
+    EXPECT_GE(player->boostersFired, 1);
+    const std::string json = VelmoraHeadlessRace::ToJson(result);
+    EXPECT_NE(json.find("\"boosters_picked\""), std::string::npos);
+    EXPECT_NE(json.find("\"boosters_fired\""), std::string::npos);
+}
+
+// With the platform naming a phone the race builds the touch scheme the settings choose; the autopilot then
+// drives with fingers on its zones, pads or wheel and taps the booster button, and every scheme gets the
+// player round within twice the winner's time.
+TEST_F(HeadlessRaceTest, OnAPhoneEveryTouchSchemeDrivesTheCarRound) {
+    engine::InstallSettings::Set("platform", "android");
+    using Type = velmora::SettingData::ControlType;
+    for (Type scheme : {Type::Touch, Type::SteeringWheel, Type::Joystick}) {
+        SCOPED_TRACE(velmora::SettingData::ControlTypeName(scheme));
+        ResetWorld();
+        velmora::SettingManager::data().control = scheme;
+        velmora::SettingManager::instance().flush();  // the race reads its settings from the store
+        engine::LogCapture log;
+        engine::Engine world;
+        engine::UiModule ui;  // the touch zones are where the layout puts them
+        world.AddModule(&ui);
+        VelmoraHeadlessRace::Options o;
+        o.track = "02-green_valley";
+        o.laps = 1;
+        o.seed = 9;
+        o.autopilot = true;
+        const auto result = VelmoraHeadlessRace::Run(world, o);
+        world.RemoveModule(&ui);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
+            << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+        float winner = 1e9f;
+        const VelmoraHeadlessRace::Standing* player = nullptr;
+        for (const auto& s : result.standings) {
+            if (s.finished) winner = std::min(winner, s.raceTime);
+            if (s.name == "Player") player = &s;
+        }
+        ASSERT_NE(player, nullptr);
+        EXPECT_TRUE(player->finished);
+        EXPECT_LE(player->raceTime, 2.0f * winner);
+        EXPECT_GE(player->boostersFired, 1);
+    }
+    engine::InstallSettings::Set("platform", "desktop");
 }
 
 // The authored scenes carry their own race level: six cars race a lap on them with nothing logged as an error.
