@@ -346,11 +346,12 @@ def race_hud():
         node("Mask", [full(), image("#10202ECC", raycast=False), {"type": "RectMask2D"}], [
             node("Map", [rect(size=(512, 512)), image("#FFFFFFFF", raycast=False)])]),
         node("Frame", [full(), {"type": "Image", "fields": {"color": "#FFFFFF00", "raycastTarget": False}}])])
-    finish = node("FinishMsg", [rect(pos=(0, 330), size=(1300, 300)), image("#12202ED8", raycast=False),
+    # Between the position plates and the mini-map, clear of both.
+    finish = node("FinishMsg", [rect(pos=(0, 150), size=(1200, 300)), image("#12202ED8", raycast=False),
                                 {"type": "FinishMessageAnimator", "fields": {
                                     "_trackUnlockedText": ref(HUD + "/Panel/FinishMsg/TrackUnlocked", "Text")}}], [
-        node("Title", [rect(pos=(0, 45), size=(1240, 150))] + contentlib.text("", 96, GOLD)),
-        node("TrackUnlocked", [rect(pos=(0, -85), size=(1240, 80))] + contentlib.text("", 48)),
+        node("Title", [rect(pos=(0, 45), size=(1160, 150))] + contentlib.text("", 96, GOLD)),
+        node("TrackUnlocked", [rect(pos=(0, -85), size=(1160, 80))] + contentlib.text("", 48)),
         flash()], active=False)
     wasted = node("WastedMsg", [rect(pos=(0, 120), size=(1200, 170)), image("#12202ED8", raycast=False)], [
         node("Text", [full()] + contentlib.text("", 110, "#FF5A4AFF", key="label_wasted"))], active=False)
@@ -372,10 +373,10 @@ def race_hud():
 def notification_toast():
     """The wrong-way and best-lap strip: light text on a dark, nearly opaque plate with a light rim, so the
     alert's red and the notices' white both stand out over any track."""
-    return node("NotificationToast", [rect((0.5, 1), pos=(0, -230), size=(1120, 130)),
-                                      image("#F2F2F2E6", raycast=False), {"type": "NotificationToast"}], [
-        node("Plate", [rect((0, 0), (1, 1), size=(-8, -8)), image("#0E1822F0", raycast=False)]),
-        label("Label", "", 54)], active=False)
+    return node("NotificationToast", [rect((0.5, 1), pos=(0, -230), size=(1120, 140)),
+                                      image("#F2F2F2FF", raycast=False), {"type": "NotificationToast"}], [
+        node("Plate", [rect((0, 0), (1, 1), size=(-8, -8)), image("#080C10FF", raycast=False)]),
+        label("Label", "", 66)], active=False)
 
 
 def main():

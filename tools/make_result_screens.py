@@ -19,7 +19,7 @@ def active_flash():
     return node("Active", [full(), image("#FFFFFF00", False)])
 
 
-def button(name, target, handler, key, pos, size=(300, 90), active=True, extra=None):
+def button(name, target, handler, key, pos, size=(280, 90), active=True, extra=None):
     return {"name": name, "active": active,
             "components": [rect(pos=pos, size=size), image(BUTTON),
                            on_click(target, handler), {"type": "ResultButtonAnimator"}] + (extra or []),
@@ -28,7 +28,8 @@ def button(name, target, handler, key, pos, size=(300, 90), active=True, extra=N
 
 def tutorial_toast():
     return {"name": "TutorialToast", "active": False,
-            "components": [rect(pos=(0, 140), size=(1200, 260)), image(PANEL),
+            # Below the message strip at the top, so a "Wrong way!" never hides a lesson.
+            "components": [rect(pos=(0, 90), size=(1200, 260)), image(PANEL),
                            {"type": "SlowMotionController", "fields": {"_timeScale": 1, "_fixedTimeScale": 0.02}},
                            {"type": "TutorialToast", "fields": {
                                "_labelText": ref("TutorialToast/Label", "Text"),
@@ -99,7 +100,7 @@ def result_profit():
 def standings_row(i):
     """A finisher's row, filled by the race HUD as the racers finish: its texts in child order are place, name,
     car and race time, and its picture is the car's."""
-    y = 215 - (ROW_HEIGHT + 10) * i
+    y = 185 - (ROW_HEIGHT + 10) * i
     return {"name": "Row_%d" % (i + 1), "active": False,
             "components": [rect(pos=(0, y), size=(1040, ROW_HEIGHT)),
                            image("#1B2A3AE0" if i % 2 == 0 else "#223446E0", False)],

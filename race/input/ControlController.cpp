@@ -137,6 +137,8 @@ void ControlController::OnBoosterAction(CarActionBooster* boosterAction, bool is
     if (_spin.isRunning()) StopCoroutine(_spin);
     if (boosterAction == nullptr) {
         ShowIcon(nullptr);
+        // The ring or badge of the last charge would otherwise stay round an empty button.
+        curControl->setCountAction(0);
         return;
     }
     if (IsTutorialTrack()) {

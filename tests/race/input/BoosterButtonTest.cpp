@@ -140,9 +140,12 @@ TEST_F(BoosterButtonTest, BadgeAndQuantityUpdates) {
     EXPECT_FALSE(Child("Action/Bevel")->activeSelf());
     EXPECT_FALSE(Child("Action/BevelBadge")->activeSelf());
 
-    // An emptied slot hides the icon; an opponent's slot changes nothing.
+    // An emptied slot hides the icon and its ring; an opponent's slot changes nothing.
+    car->OnBoosterAction(booster, true);
     car->OnBoosterAction(nullptr, false);
     EXPECT_FALSE(IconImage()->gameObject()->activeSelf());
+    EXPECT_FALSE(Child("Action/Bevel")->activeSelf());
+    EXPECT_FALSE(Child("Action/BevelBadge")->activeSelf());
     EXPECT_FALSE(scheme->canUseAction);
     ai->isPlayer = false;
     scheme->canUseAction = true;
