@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
@@ -294,7 +295,17 @@ int main(int argc, char** argv) {
     cli.add_option("--laps", o.laps, "Laps of the headless race (default: the track's)");
     cli.add_flag("--autopilot", o.autopilot, "The player's car is driven at its keys by an AI driver (tests and benchmarks)");
     cli.add_option("--report", o.report, "Standings format at the end of a headless race")->check(CLI::IsMember({"json"}));
-    cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops");
+    cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                const double seconds = std::strtod(text.c_str(), &end);
+                const bool number = end != text.c_str() && *end == '\0';
+                if (number && seconds > 0.0 && seconds <= velmora::VelmoraHeadlessRace::kMaxTimeLimitSeconds) return {};
+                return "must be a number of seconds above 0 and at most " +
+                       std::to_string(static_cast<int>(velmora::VelmoraHeadlessRace::kMaxTimeLimitSeconds));
+            },
+            "SECONDS"));
     CLI11_PARSE(cli, argc, argv);
     engine::sdk::DebugConsole::SetDevMode(o.dev);
 
@@ -318,6 +329,21 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Application::SetPersistentDataPath(scratch);
+    }
+    // Two copies on one data folder would each write over the other's save and settings.
+    engine::DataFolderLock folderLock;
+    std::string lockDetail;
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    switch (folderLock.Acquire(dataFolder, lockDetail)) {
+        case engine::DataFolderLock::Result::Held: break;
+        case engine::DataFolderLock::Result::InUse:
+            engine::Log::Error("The data folder " + dataFolder + " is in use by another copy of Velmora" +
+                               (lockDetail.empty() ? std::string() : " (" + lockDetail + ")") +
+                               "; close that copy first, or start this one with another --data-dir.");
+            return 1;
+        case engine::DataFolderLock::Result::Unavailable:
+            engine::Log::Warning("The data folder cannot be locked (" + lockDetail + "); another copy could share it.");
+            break;
     }
     GameSetup::RegisterContent();
     // Every way out flushes what is queued and removes a scratch data folder.

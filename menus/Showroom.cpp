@@ -111,7 +111,10 @@ void Showroom::Start() {
     engine::Log::Info("SettingManager.data.coins = " + std::to_string(d.coins()) +
                       ", SettingManager.data.winning = " + std::to_string(_creditedWinning));
     if (!StoreKitDecorator::instance().isInitialized()) StoreKitDecorator::instance().initialize();
-    if (d.gameSessionCount == 0 && !SocialDecorator::instance().isAuthenticated())
+    // A sign-in remembered from an earlier session still needs this run's stored bests and achievement
+    // progress, or lower scores and first steps would be reported over them.
+    if (d.gameSessionCount == 0 &&
+        (!SocialDecorator::instance().isAuthenticated() || !SocialDecorator::instance().hasSignedInThisRun()))
         SocialDecorator::instance().authenticate(nullptr, false);
     setBeads(d.beads());
     setCoins(d.coins() - _creditedWinning);

@@ -209,3 +209,11 @@ def sound_player(children=None):
 def material(colour):
     """A plain coloured material."""
     return {"shader": "Standard", "colors": {"_Color": colour}}
+
+
+def snapshot_camera(name, position=(0, 0, 0), rotation=(0, 0, 0), fov=30, far=200, children=None):
+    """One camera of a share-picture rig: switched off until the rig picks it, drawn only into the picture."""
+    cam = {"type": "Camera", "fields": {"fieldOfView": fov, "nearClipPlane": 0.3, "farClipPlane": far,
+                                        "clearFlags": 1, "backgroundColor": "#2E4A66FF", "depth": 10}}
+    return node(name, [cam], children, active=False) | {
+        "transform": {"position": list(position), "rotation": list(rotation)}}

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the start-up scene (Bootstrap), the prize wheel (SpinWheel), the daily bonus scene (DailyBonus) and
-their templates: the gift box (Gifts/GiftBoxSmall) and the wheel's coin prize (CoinsPrize)."""
+"""Writes the start-up scene (Bootstrap), the loading scene (Loader), the prize wheel (SpinWheel), the daily bonus
+scene (DailyBonus) and their templates: the gift box (Gifts/GiftBoxSmall) and the wheel's coin prize (CoinsPrize)."""
 import math
 
 import contentlib
 from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, camera_component, canvas, full, image, label,
-                        light_component, material, node, overlay, rect, ref, sound_player)
+                        light_component, material, node, overlay, rect, ref, sound_player, text)
 
 CUBE = {"asset": "Vehicles/Meshes/Cube", "type": "Mesh"}
 CYLINDER = {"asset": "Vehicles/Meshes/Wheel", "type": "Mesh"}
@@ -42,6 +42,33 @@ def toggle(name, y, path, key):
         label("Label", size=36, align=3, key=key, r=rect((0, 0), (1, 1), (60, 0), (-120, 0)))])
 
 
+def title_panel(pos):
+    """The two-line title of the start-up and loading scenes. The lines are placed by their anchored positions,
+    which the title slides them from; the panel starts hidden until it is opened."""
+    return node("TitlePanel", [rect(pos=pos, size=(1200, 360)), {"type": "TitlePanel"}], [
+        node("Line_1", [rect(pos=(0, 70), size=(1200, 160))] + text("VELMORA", 128, ACCENT)),
+        node("Line_2", [rect(pos=(0, -70), size=(1200, 110))] + text("RACING", 84, WHITE))], active=False)
+
+
+def loader_scene():
+    return {"objects": [
+        node("Loader", [{"type": "Loader", "fields": {
+            "_loadingText": ref("Canvas/TipText", "Text"),
+            "_loadingProgress": ref("Canvas/ProgressBar/Fill", "Image"),
+            "_titlePanel": ref("Canvas/TitlePanel", "TitlePanel")}}]),
+        canvas("Canvas", [
+            node("Background", [full(), image("#1B2A3AFF", False)]),
+            title_panel((0, 160)),
+            node("TipText", [rect((0.5, 0), pos=(0, 240), size=(1500, 160))] + text(size=44)),
+            node("ProgressBar", [rect((0.5, 0), pos=(0, 120), size=(1200, 36)), image("#00000080", False)], [
+                node("Fill", [full(), {"type": "Image", "fields": {
+                    "color": ACCENT, "type": 1, "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0,
+                    "raycastTarget": False}}])]),
+            overlay(),
+        ]),
+    ]}
+
+
 def bootstrap_scene():
     popup = "Bootstrap/Canvas/PrivacyPolicyPopup"
     return {"objects": [
@@ -52,15 +79,7 @@ def bootstrap_scene():
             node("GeoLocationService", [{"type": "GeoLocationService"}]),
             canvas("Canvas", [
                 node("Background", [full(), image("#1B2A3AFF", False)]),
-                node("TitlePanel", [rect(pos=(0, 120), size=(1200, 360)), {"type": "TitlePanel"}], [
-                    {"name": "Line_1", "transform": {"position": [0, 70, 0]},
-                     "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1200, 160]}},
-                                    {"type": "Text", "fields": {"text": "VELMORA", "fontSize": 128, "alignment": 4,
-                                                                "color": ACCENT}}]},
-                    {"name": "Line_2", "transform": {"position": [0, -70, 0]},
-                     "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1200, 110]}},
-                                    {"type": "Text", "fields": {"text": "RACING", "fontSize": 84, "alignment": 4,
-                                                                "color": WHITE}}]}], active=False),
+                title_panel((0, 120)),
                 node("PrivacyPolicyPopup", [full(), image("#0B1420D8"), {"type": "PrivacyPolicyPopup", "fields": {
                     "_policyToggle": ref(popup + "/Card/PolicyToggle", "Toggle"),
                     "_consentToggle": ref(popup + "/Card/ConsentToggle", "Toggle"),
@@ -232,6 +251,7 @@ def coins_prize():
 if __name__ == "__main__":
     contentlib.start(__doc__)
     contentlib.write_json("scenes/Bootstrap.json", bootstrap_scene())
+    contentlib.write_json("scenes/Loader.json", loader_scene())
     contentlib.write_json("scenes/SpinWheel.json", spin_wheel_scene())
     contentlib.write_json("scenes/DailyBonus.json", daily_bonus_scene())
     contentlib.write_json("Gifts/GiftBoxSmall.template.json", gift_box())

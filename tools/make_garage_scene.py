@@ -5,7 +5,8 @@ Layout is authored for a 1920x1080 reference canvas that scales to the window's 
 """
 import contentlib
 from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, canvas_components, camera_component, full,
-                        image, label, light_component, node, overlay, plain_button, rect, ref, sound_player)
+                        image, label, light_component, node, overlay, plain_button, rect, ref, snapshot_camera,
+                        sound_player)
 
 
 def placeholder_panel(name, title_key):
@@ -426,25 +427,30 @@ def settings_panel():
     ], active=False)
 
 
-def share_panel():
-    p = PANELS + "/SharePanel"
-    rig = p + "/Paparazzo"
+RIG = "Garage/Paparazzo"
 
+
+def snapshot_rig():
+    """The share picture's cameras, in the world around the stand at the origin (outside every canvas, whose
+    pixels they would otherwise stand among); each carries the caption bar drawn into its picture."""
     def camera(i, pos, rot):
-        c = rig + "/Camera_%d" % i
-        return node("Camera_%d" % i, [{"type": "Camera", "fields": {"fieldOfView": 30, "nearClipPlane": 0.3,
-                                                                    "farClipPlane": 200, "clearFlags": 1,
-                                                                    "backgroundColor": "#2E4A66FF", "depth": 10}}], [
+        c = RIG + "/Camera_%d" % i
+        return snapshot_camera("Camera_%d" % i, pos, rot, children=[
             node("ShareMenu", [rect(size=(800, 400)), {"type": "Canvas", "fields": {
                 "renderMode": 1, "worldCamera": ref(c, "Camera")}}], [
                 node("Bar", [rect((0, 0), (1, 0), (0, 30), (0, 60)), image("#0B1420C0", False)], [
-                    label("Text", size=30, color=WHITE)])])], active=False) | {"transform": {"position": pos, "rotation": rot}}
+                    label("Text", size=30, color=WHITE)])])])
+
+    return node("Paparazzo", [{"type": "ShowroomPaparazzoController"}], [
+        camera(1, [0, 3.2, -10], [14, 0, 0]), camera(2, [-6.4, 3.5, -7.7], [15, 40, 0]),
+        camera(3, [6.4, 3.5, -7.7], [15, -40, 0])])
+
+
+def share_panel():
+    p = PANELS + "/SharePanel"
 
     return node("SharePanel", [full(), image("#0B1420C0"), {"type": "SharePanel", "fields": {
-        "paparazzo": ref(rig, "ShowroomPaparazzoController")}}], [
-        node("Paparazzo", [{"type": "ShowroomPaparazzoController"}], [
-            camera(1, [0, 1.4, -6.5], [8, 0, 0]), camera(2, [-4.2, 1.8, -4.8], [12, 40, 0]),
-            camera(3, [4.2, 1.8, -4.8], [12, -40, 0])]),
+        "paparazzo": ref(RIG, "ShowroomPaparazzoController")}}], [
         node("ShareItemRenderer", [rect(pos=(0, 40), size=(1200, 600)), {"type": "RawImage"},
                                    {"type": "ShareItemRenderer", "fields": {"_image": ref(p + "/ShareItemRenderer", "RawImage")}}],
              active=False),
@@ -537,6 +543,7 @@ def garage_scene():
         node("Garage", [{"type": "Showroom", "fields": {"environment": ref("Garage", "Environment")}}, {"type": "ShowroomTutorial"},
                           {"type": "Environment"}], [
             node("CarPlatform", []),
+            snapshot_rig(),
             node("GarageMenu", canvas_components() + [{"type": "ShowroomMenu"}], [
                 node("Panel", [full()], [
                     show_room_page(),

@@ -2,7 +2,7 @@
 """Writes the race menu's tutorial toast, the standings and rewards pages and the race snapshot rig as object
 templates under content/templates/RaceScreens/."""
 import contentlib
-from contentlib import BUTTON, WHITE, full, image, label, node, on_click, rect, ref
+from contentlib import BUTTON, WHITE, full, image, label, node, on_click, rect, ref, snapshot_camera
 
 OUT = "templates/RaceScreens/"
 PANEL = "#12202EE0"
@@ -115,10 +115,10 @@ def standings_row(i):
 def result_table():
     """The standings on the left; on the right the share card, with Share under it and Next below."""
     page = "ResultTable"
-    share = button("ShareButton", page, "tweetButtonClick()", "button_share", (0, 110), size=(300, 90))
+    share = button("ShareButton", page, "tweetButtonClick()", "button_share", (0, 110))
     share["children"].append({"name": "Preview", "components": [rect(pos=(0, 330), size=(0, 0))], "children": [
         {"name": "ShareItemRenderer", "active": False,
-         "components": [rect(pos=(0, -600), size=(480, 240)), {"type": "RawImage", "fields": {"color": "#FFFFFF00"}},
+         "components": [rect(pos=(0, -600), size=(440, 220)), {"type": "RawImage", "fields": {"color": "#FFFFFF00"}},
                         {"type": "WinnerShareItemRenderer"}]}]})
     standings = {"name": "Standings", "components": [rect(pos=(-330, 20), size=(1100, 640)), image(PANEL, False)],
                  "children": [{"name": "Header", "components": [rect((0.5, 1), (0.5, 1), (0, -50), (1000, 90))],
@@ -138,36 +138,38 @@ def result_table():
 
 
 def table_row(i):
+    """A row of the picture's table: the caption on the left, the value on the right, both small enough that a
+    long track name takes a second line."""
     return {"name": "Row_%d" % (i + 1),
-            "components": [rect((0.5, 1), (0.5, 1), (0, -30 - 56 * i), (380, 52)), {"type": "WinnerPreviewItemRenderer"}],
-            "children": [{"name": "Caption", "components": [rect(pos=(-95, 0), size=(190, 52))], "children": [
-                             {"name": "Thumbnail", "components": [rect(pos=(-70, 0), size=(44, 44)),
-                                                                  image(WHITE)]},
-                             text("Text", 24, align=3)]},
-                         {"name": "Value", "components": [rect(pos=(95, 0), size=(190, 52))], "children": [
-                             text("Text", 24, align=5)]}]}
+            "components": [rect((0.5, 1), (0.5, 1), (0, -31 - 52 * i), (300, 48)), {"type": "WinnerPreviewItemRenderer"}],
+            "children": [{"name": "Caption", "components": [rect(pos=(-90, 0), size=(120, 48))], "children": [
+                             # At the cell's far end, shown once the track's picture arrives.
+                             {"name": "Thumbnail", "active": False,
+                              "components": [rect(pos=(40, 0), size=(36, 36)), image(WHITE)]},
+                             text("Text", 20, align=3)]},
+                         {"name": "Value", "components": [rect(pos=(60, 0), size=(180, 48))], "children": [
+                             text("Text", 20, align=5)]}]}
 
 
 def snapshot_rig():
-    def camera(n, angle):
+    # The chosen camera takes the main camera's place, view and sky at the finish.
+    def camera(n):
         name = "Camera_%d" % n
         path = "WinnerPaparazzo/" + name
-        return {"name": name, "active": False, "transform": {"rotation": [angle, 0, 0]},
-                "components": [{"type": "Camera", "fields": {"fieldOfView": 24.5, "nearClipPlane": 0.3,
-                                                             "farClipPlane": 1000, "depth": 10}}],
-                "children": [{"name": "ShareMenu",
+        return snapshot_camera(name, fov=24.5, far=1000, children=[{"name": "ShareMenu",
                               "components": [rect(pos=(0, 0), size=(800, 400)),
                                              {"type": "Canvas", "fields": {"renderMode": 1, "worldCamera": {
                                                  "ref": path, "component": "Camera"}}}],
                               "children": [{"name": "SafeFrame", "components": [full()], "children": [
                                   {"name": "Table",
-                                   "components": [rect(pos=(-190, 0), size=(400, 320)),
+                                   # The top left corner of the picture, clear of the car in its middle.
+                                   "components": [rect(pos=(-230, 55), size=(320, 270)),
                                                   {"type": "Image", "fields": {"color": "#12202EC0",
                                                                                "raycastTarget": False}}],
-                                   "children": [table_row(i) for i in range(5)]}]}]}]}
+                                   "children": [table_row(i) for i in range(5)]}]}]}])
     return {"name": "WinnerPaparazzo",
             "components": [{"type": "WinnerPaparazzoController"}],
-            "children": [camera(1, 0), camera(2, 0)]}
+            "children": [camera(1), camera(2)]}
 
 
 if __name__ == "__main__":

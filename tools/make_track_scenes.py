@@ -12,7 +12,7 @@ whose road runs into itself.
 import math
 
 import contentlib
-from contentlib import canvas_components, node, png
+from contentlib import canvas_components, node, overlay, png
 
 LENGTH = 20.0
 WIDTH = 12.0
@@ -138,6 +138,10 @@ def world_objects(start, yaw, light_angle, sky, weather=SUNNY, road="tarmac"):
                                                  "castShadows": False}},
                                              {"type": "Skidmarks"}]},
         {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
+        # The settings' music switch reaches it through the mixer's snapshots.
+        {"name": "Music", "components": [{"type": "AudioSource", "fields": {
+            "clip": {"asset": "sounds/music_race_loop"}, "loop": True, "playOnAwake": True,
+            "outputAudioMixer": {"asset": "sounds/Main"}, "outputAudioMixerGroup": "Master/Music"}}]},
     ]
 
 
@@ -162,8 +166,9 @@ STANDINGS_ROWS = 6
 
 
 def game_menu():
-    """The race screens under "GameMenu/Panel", where the menu looks them up. The HUD fills the standings
-    page's rows as the racers finish; they show only with that page, never over the race."""
+    """The race screens under "GameMenu/Panel", where the menu looks them up, and the scene's fade over them.
+    The HUD fills the standings page's rows as the racers finish; they show only with that page, never over the
+    race."""
     rows = [{"ref": "Level/GameMenu/Panel/ResultTable/Standings/Row_%d" % (i + 1)} for i in range(STANDINGS_ROWS)]
     screens = [{"template": "templates/RaceScreens/RaceHUD", "name": "RaceHUD",
                 "overrides": {".": {"RaceView": {"rows": rows}}}}]
@@ -173,7 +178,8 @@ def game_menu():
     screens += [{"template": "templates/RaceScreens/" + n, "name": n} for n in ("ResultProfit", "ResultTable")]
     stretch = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
     return node("GameMenu", canvas_components() + [{"type": "GameMenu", "fields": {
-        "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}], [node("Panel", [stretch], screens)])
+        "paparazzoPrefab": {"asset": "templates/RaceScreens/WinnerPaparazzo"}}}],
+                [node("Panel", [stretch], screens), overlay()])
 
 
 def ground_tiles(points, tile="Ground Tile"):
@@ -355,7 +361,7 @@ def spread(candidates, count, n):
 # The tutorial lap's lessons, by piece: the booster lesson comes right after a row of pick-up pads.
 LESSONS = [(1, "InputTutorial"), (3, "NitroTutorial"), (7, "CrashTutorial"), (11, "RepairTutorial"),
            (14, "BoosterActionTutorial")]
-LESSON_PICKUP_PIECE = 13
+LESSON_PICKUP_PIECES = (12, 13)
 CONTROLS = {"ref": "Level", "component": "ControlController"}
 
 
@@ -378,8 +384,10 @@ def boosters(name, placed, taken):
     """Rows of action pads, speed-up and repair pads and one lane of caps, spread round the lap."""
     items = []
     if name == "01-tutorial":
-        # Three abreast cover the road, so the lesson after them always finds a booster to fire.
-        items += [put(PAD + "BoosterAction", "BoosterAction", placed[LESSON_PICKUP_PIECE], 0.5, x) for x in (-4, 0, 4)]
+        # Two rows of three abreast cover the road: the opponents ahead spend a row as they pass, and the
+        # other has recharged by the time the player comes, so the lesson after them finds a booster to fire.
+        for piece in LESSON_PICKUP_PIECES:
+            items += [put(PAD + "BoosterAction", "BoosterAction", placed[piece], 0.5, x) for x in (-4, 0, 4)]
     n = len(placed)
     picks = spread(free_pieces(placed, taken), 6, n)
     roles = ["action", "speed", "caps", "action", "repair", "speed"]
@@ -504,7 +512,7 @@ def campaign_scene(name, half, weather, road):
                  spawn_points(start, 0.0),
                  minimap_place(placed),
                  game_menu()]}
-    taken = {i for i, _ in LESSONS} | {LESSON_PICKUP_PIECE} if name == "01-tutorial" else set()
+    taken = {i for i, _ in LESSONS} | set(LESSON_PICKUP_PIECES) if name == "01-tutorial" else set()
     if name == "01-tutorial":
         level["children"].append(tutorials(placed))
     machines = hazards(name, placed, taken)

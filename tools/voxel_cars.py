@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the car templates content/Cars/<name>.template.json and their debris templates from the voxel
-shapes below. Run from anywhere; the output is committed and loaded by the game like any template.
+"""Writes the car templates content/Cars/<name>.template.json, their garage models
+content/Cars/ForGarage/<name>.template.json and their debris templates from the voxel shapes below. Run from
+anywhere; the output is committed and loaded by the game like any template.
 With --check it writes nothing and lists the committed files that differ from what it would write.
 
 A shape is built on the body grid of 8 (x, left to right) x 6 (y, up) x 10 (z, back to front) cells of half a
@@ -319,6 +320,26 @@ def car_template(name, shape):
     ] + extra)
 
 
+# What only a racing car needs: driving, physics, sounds, triggers and skid marks.
+RACE_ONLY_CHILDREN = {"SkidmarksTransform", "HitSound", "Trigger", "SnowParticles"}
+
+
+def garage_template(name, shape):
+    """The car as the garage stand, the prize wheel and the feedback stand show it: the racing car's body, driver
+    and wheels, nothing that drives. Its body is a plain DestructibleVehicle, whose weight the weight bar reads;
+    the wheels stay under "Suspension" so that weight is the racing car's."""
+    car = car_template(name, shape)
+    children = [c for c in car["children"] if c["name"] not in RACE_ONLY_CHILDREN]
+    for child in children:
+        if child["name"] == "Body":
+            child["components"] = [{"type": "DestructibleVehicle", "fields": {"wheelType": "Wheel"}}]
+            # A caterpillar track stands still on the stand: its belt turns with a racing car only.
+            for part in child.get("children", []):
+                if part["name"] == "Track":
+                    part["components"] = [c for c in part["components"] if c["type"] != "TrackController"]
+    return node(name, children=children)
+
+
 def debris(name, size, cube, mesh, colour):
     comps = [{"type": "Rigidbody", "fields": {"mass": 0.45 if cube else 1.0}},
              {"type": "BoxCollider", "fields": {"size": vec(size)}}] + looks(mesh, colour)
@@ -424,6 +445,7 @@ def main():
     used = set()
     for name, shape in cars.items():
         write("Cars/" + name, car_template(name, shape))
+        write("Cars/ForGarage/" + name, garage_template(name, shape))
         used.update(shape.cells.values())
     for key in sorted(used):
         write("Vehicles/Cube" + COLOURS[key], debris("Cube" + COLOURS[key], (0.5, 0.5, 0.5), True, CUBE_MESH, COLOURS[key]))

@@ -13,6 +13,7 @@
 #include "engine/content/ContentPath.h"
 #include "engine/content/ObjectTreeBuilder.h"
 #include "engine/content/Resources.h"
+#include "engine/platform/Json.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/GameObject.h"
 
@@ -55,9 +56,9 @@ void checkFile(const std::filesystem::path& full, const std::string& rel, std::v
         ObjectTreeBuilder(problems).BuildSceneFile(rel);
     } else if (endsWith(rel, ".json")) {
         try {
-            auto parsed = nlohmann::ordered_json::parse(readAll(full));
+            auto parsed = Json::Parse(readAll(full));
             (void)parsed;
-        } catch (const nlohmann::ordered_json::parse_error& e) {
+        } catch (const JsonError& e) {
             problems.push_back({rel, "", "", std::string("not valid JSON: ") + e.what()});
         }
     }

@@ -21,6 +21,9 @@ public:
     /// be read (out is then empty).
     virtual bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<Color32>& out) = 0;
     virtual void CreateTarget(RenderTexture& target) = 0;
+    /// Makes `target` (null: the screen) the one drawn into next, creating it when needed; for passes that draw
+    /// with their own device code over a camera's picture (the UI). Nothing to bind on the null backend.
+    virtual void BindTarget(RenderTexture* /*target*/) {}
     /// Shows the frame (swaps the window's buffers).
     virtual void Present() {}
 

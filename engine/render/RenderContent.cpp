@@ -217,6 +217,13 @@ void RenderContent::Register() {
     });
     Resources::RegisterLoader(Material::kAssetType, {".material.json"}, loadMaterial);
     Resources::RegisterLoader(Mesh::kAssetType, {".mesh.json"}, loadMesh);
+    // A material that does not load draws in magenta, the colour every artist reads as "missing".
+    Resources::RegisterStandIn(Material::kAssetType, [] {
+        auto m = std::make_shared<Material>("Standard");
+        m->SetName("Missing Material");
+        m->SetColor(Color(1.0f, 0.0f, 1.0f, 1.0f));
+        return m;
+    });
     ENGINE_LINK_STRUCT(ParticleBurst);
     ENGINE_LINK_COMPONENT(Renderer);
     ENGINE_LINK_COMPONENT(MeshFilter);

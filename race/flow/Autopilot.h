@@ -30,8 +30,8 @@ public:
     static constexpr float kReverseSeconds = 1.2f;
     /// Degrees off the wanted heading before a steering key goes down.
     static constexpr float kSteerDeadBand = 2.0f;
-    /// Seconds a settled booster is held before space fires it.
-    static constexpr float kBoosterDelay = 0.6f;
+    /// Seconds a settled booster is held before it is fired, as a player takes a moment to see what came.
+    static constexpr float kBoosterDelay = 2.5f;
     static constexpr float kSpeedUpWait = 3.0f;
     /// Unscaled seconds a lesson is shown before it is answered.
     static constexpr float kReadSeconds = 0.5f;

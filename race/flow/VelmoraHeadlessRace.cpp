@@ -12,6 +12,7 @@
 #include "data/CarManager.h"
 #include "data/CompaingControl.h"
 #include "data/GameSaver.h"
+#include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -21,13 +22,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/core/SceneManager.h"
-#include "framework/overlay/ScreenOverlay.h"
 #include "race/flow/Autopilot.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraTestCircuit.h"
+#include "race/screens/PausePanel.h"
 #include "race/vehicles/Car.h"
 #include "race/vehicles/DestructibleVehicle.h"
 
@@ -91,20 +92,18 @@ LevelRace* FindLevel() {
     return nullptr;
 }
 
+bool HasCountdown() {
+    for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            if (root->GetComponentInChildren<PausePanel>(false) != nullptr) return true;
+    return false;
+}
+
 bool SceneHasRaceLevel(const std::string& scene) {
     if (!engine::SceneLoader::Exists(scene)) return false;
     std::ifstream file(engine::Resources::Root() + "/" + engine::SceneLoader::FileFor(scene));
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return text.find("\"LevelRace\"") != std::string::npos;
-}
-
-// Without the loader scene nothing brings the screen fader the race screens fade through.
-void EnsureOverlay() {
-    try {
-        cobrill::ScreenOverlay::instance();
-    } catch (const std::runtime_error&) {
-        engine::GameObject::Create("ScreenOverlay")->AddComponent<cobrill::ScreenOverlay>();
-    }
 }
 
 /// Counts, per car, the boosters its slot takes and the charges it uses, from the slot's own event: a filled
@@ -152,6 +151,8 @@ std::string CarName(const Racer& racer) {
 }  // namespace
 
 bool VelmoraHeadlessRace::PreparePlayer(std::string& error) {
+    // A first start deletes an earlier save, so the settings are settled before the save is made.
+    SettingManager::instance().init();
     // The save merges the player's progress and garage into the campaign and the catalogue.
     GameSaver::LoadOrCreateGame();
     CarManager& cars = CarManager::Instance();
@@ -217,13 +218,23 @@ bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options,
         result.builtInCode = true;
     }
     result.scene = scene;
+    // Built ahead so that a scene that cannot load is told as such, not as a scene without a race.
+    if (!engine::SceneManager::Prepare(scene)) {
+        result.error = "The scene '" + scene + "' could not be loaded; its problems are logged above.";
+        return false;
+    }
     engine.switchSceneNow(scene);
-    if (!result.builtInCode) EnsureOverlay();
     return true;
 }
 
 VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options, StepCosts* costs) {
     Result result;
+    if (!(options.timeLimitSeconds > 0.0f && options.timeLimitSeconds <= kMaxTimeLimitSeconds) ||
+        !(options.frameTime > 0.0f)) {
+        result.error = "The time limit must be a number of seconds above 0 and at most " +
+                       std::to_string(static_cast<int>(kMaxTimeLimitSeconds)) + ".";
+        return result;
+    }
     std::unique_ptr<StepProbe> early, late;
     std::unique_ptr<Autopilot> autopilot;
     std::unique_ptr<engine::ScriptedInput> keys;
@@ -252,6 +263,9 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     const long long limitFrames = static_cast<long long>(options.timeLimitSeconds / options.frameTime + 0.5f);
     LevelRace* level = nullptr;
     bool started = false;
+    // The pause panel's traffic lights start the race as for a player; a second start would reset the lap
+    // clocks but not the race clock. Only a scene without them is started here.
+    bool countsDown = false;
     for (; result.frames < limitFrames; ++result.frames) {
         engine.Tick(options.frameTime);
         if (level == nullptr) {
@@ -261,10 +275,15 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
             if (ShareData::IsGeneratedTrack) result.trackSeed = ShareData::Seed;
             for (const auto& racer : level->raceManager->racers)
                 if (racer) tally.Watch(dynamic_cast<Car*>(racer->Car.get()));
+            countsDown = HasCountdown();
         }
-        if (!started && result.frames + 1 >= countdownFrames) {
-            level->StartRace();
-            started = true;
+        if (!started) {
+            if (countsDown) {
+                started = level->raceManager->isRacing;
+            } else if (result.frames + 1 >= countdownFrames) {
+                level->StartRace();
+                started = true;
+            }
         }
         const auto& racers = level->raceManager->racers;
         if (started && !racers.empty() &&

@@ -16,6 +16,7 @@
 #include "engine/ui/RawImage.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/services/SceneSearch.h"
+#include "framework/services/ServiceManager.h"
 #include "race/flow/RUtils.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/Racer.h"
@@ -23,6 +24,7 @@
 #include "race/screens/RaceScreensHost.h"
 #include "race/vehicles/Car.h"
 #include "services/analytics/AnalyticsDecorator.h"
+#include "services/backend/BackendService.h"
 #include "services/gameservices/SocialDecorator.h"
 #include "services/social/FBDataManager.h"
 #include "services/social/FBLogin.h"
@@ -238,10 +240,16 @@ void RaceView::reportScores(const Racer& racer) {
         auto progress = campaign.GetTrackByNum(save->progressCompaing, save->progressCup, save->progressTrack);
         if (!progress) return;
         int number = 0;
-        campaign.GetTrackByName(progress->scene_name, number);
+        const bool numbered = campaign.GetTrackByName(progress->scene_name, number) != nullptr;
         int gold = 0, silver = 0, copper = 0, collection = 0;
         campaign.GetWinCups(progress->name, gold, silver, copper, collection);
         velmora::SocialDecorator::instance().reportTopScore(collection + 2 * copper + 3 * silver + 4 * gold);
+        // Friends see the player's medals through the backend; nothing is read back.
+        if (numbered && velmora::FBLogin::isLoggedIn()) {
+            if (auto* backend = velmora::ServiceManager::GetService<velmora::BackendService>())
+                backend->SetScore<velmora::BaseResponse>(velmora::FBDataManager::instance().userId(), number, gold,
+                                                         silver, copper, collection, nullptr);
+        }
     } else {
         velmora::SocialDecorator::instance().reportQuickRaceScore(racer.finishPosition);
     }

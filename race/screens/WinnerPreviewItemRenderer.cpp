@@ -28,6 +28,10 @@ void WinnerPreviewItemRenderer::setItem(const std::string& caption, const std::s
 
 void WinnerPreviewItemRenderer::setItem(const std::string& caption, const std::string& value,
                                         std::shared_ptr<engine::Sprite> sprite) {
-    if (auto* image = At<engine::Image>(_captionTransform.get(), "Thumbnail")) image->SetSprite(std::move(sprite));
+    if (auto* image = At<engine::Image>(_captionTransform.get(), "Thumbnail")) {
+        // Rows without a picture keep the place empty rather than a blank square.
+        image->gameObject()->SetActive(sprite != nullptr);
+        image->SetSprite(std::move(sprite));
+    }
     setTexts(caption, cobrill::LocaleManager::getString(value, true));
 }

@@ -83,7 +83,13 @@ protected:
         (void)GlobalSettings::File_save();
         engine::FileWriteQueue::Global().Flush();
         engine::Preferences::Close();
-        for (const char* f : {"data", "data.bad", "data.tmp", "prefs.db", "prefs.db.bad"}) fs::remove(fs::path(dir) / f);
+        // The save, the store and everything set aside beside them, numbered copies included.
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && (name.rfind("data", 0) == 0 || name.rfind("prefs.db", 0) == 0))
+                fs::remove(entry.path(), ec);
+        }
         engine::Preferences::Open(dir + "/prefs.db");
         engine::Clock::SetNowOverride(kNow);
         engine::Resources::SetRoot(ContentRoot());

@@ -30,9 +30,7 @@ public:
     void CreateTarget(RenderTexture& target) override;
     void Present() override;
 
-    /// Makes `target` (null: the window) the framebuffer drawn into, creating it when needed; for overlays that
-    /// draw with their own GL code.
-    void BindTarget(RenderTexture* target);
+    void BindTarget(RenderTexture* target) override;
 
     /// The GL texture of a picture or a render target's colour, uploaded or made when needed (a white texel
     /// for null), for overlays that sample it.

@@ -59,13 +59,6 @@ const char* const kThemes[] = {"01-beginners", "02-derby", "03-twenty_century", 
 
 using race_test::CampaignScenes;
 
-// In the game the loader scene brings the screen fader the race screens fade through.
-void AddOverlay() {
-    GameObject* go = GameObject::Create("ScreenOverlay");
-    engine::Object::DontDestroyOnLoad(go);
-    go->AddComponent<cobrill::ScreenOverlay>();
-}
-
 std::string FirstError(const LogCapture& log) {
     const auto errors = log.messages(LogLevel::Error);
     return errors.empty() ? std::string() : errors.front();
@@ -167,7 +160,6 @@ TEST_F(RaceSceneTest, EveryThemeSceneGeneratesADrivableTrackForThreeSeeds) {
             SCOPED_TRACE(std::string(theme) + " seed " + std::to_string(seed));
             engine::Engine engine;
             LogCapture log;
-            AddOverlay();
             engine::SceneManager::LoadScene(theme);
             engine.RunFrames(1);
             GameObject* level = GameObject::Find("Level");
@@ -215,9 +207,10 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
         SCOPED_TRACE(scene);
         engine::Engine engine;
         LogCapture log;
-        AddOverlay();
         engine::SceneManager::LoadScene(scene);
         engine.RunFrames(2);
+        // The race screens fade through the scene's own overlay.
+        EXPECT_NO_THROW(cobrill::ScreenOverlay::instance());
         velmora::GraphPath* graph = RaceGraph();
         ASSERT_NE(graph, nullptr);
         graph->Init();
@@ -250,7 +243,6 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
 // it, covers the lane next to it, and the piston's ram strokes out over the road, in the piston's own axes.
 TEST_F(RaceSceneTest, TheFactorysBladesAndPistonReachTheRoad) {
     engine::Engine engine;
-    AddOverlay();
     engine::SceneManager::LoadScene("20-factory");
     engine.RunFrames(2);
     velmora::GraphPath* graph = RaceGraph();

@@ -152,7 +152,11 @@ TEST_P(AuthoredSceneRaceTest, AutopilotLapOfSixFinishes) {
     EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
         << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
     ASSERT_EQ(result.standings.size(), 6u);
-    for (const auto& s : result.standings) EXPECT_TRUE(s.finished) << s.name << " in " << s.car;
+    for (const auto& s : result.standings) {
+        EXPECT_TRUE(s.finished) << s.name << " in " << s.car;
+        // One start for race and lap clocks alike: a one-lap race lasts its lap.
+        EXPECT_FLOAT_EQ(s.raceTime, s.bestLap) << s.name;
+    }
 }
 
 using race_test::CampaignScenes;
