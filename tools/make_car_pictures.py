@@ -6,7 +6,7 @@ Plain Python (zlib), no imaging library.
     python3 tools/make_car_pictures.py --check   exit 1 when a committed file differs from what this makes
 """
 import contentlib
-from contentlib import png
+from contentlib import inside_polygon, png
 import voxel_cars
 
 W, H = 112, 72
@@ -64,15 +64,6 @@ def faces(cells):
     return out
 
 
-def inside(points, u, v):
-    hit = False
-    for k in range(len(points)):
-        (ax, ay), (bx, by) = points[k], points[k - 1]
-        if (ay > v) != (by > v) and u < (bx - ax) * (v - ay) / (by - ay) + ax:
-            hit = not hit
-    return hit
-
-
 def picture(name, shape):
     polys = faces(cells_with_wheels(name, shape))
     xs = [p[0] for corners, _ in polys for p in corners]
@@ -88,7 +79,7 @@ def picture(name, shape):
         y0, y1 = max(0, int(min(p[1] for p in pts))), min(n_h, int(max(p[1] for p in pts)) + 1)
         for j in range(y0, y1):
             for i in range(x0, x1):
-                if inside(pts, i + 0.5, j + 0.5):
+                if inside_polygon(pts, i + 0.5, j + 0.5):
                     fine[j][i] = colour
     # A dark rim round the car keeps it apart from the row behind it.
     rim = [[fine[j][i] if fine[j][i] is not None else

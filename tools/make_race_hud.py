@@ -13,7 +13,7 @@ two halves of the screen.
 import math
 
 import contentlib
-from contentlib import full, image, label, node, png, rect, ref
+from contentlib import full, image, inside_polygon, label, node, png, rect, ref
 
 HUD = "RaceHUD"
 BOOSTERS = ["BombAction", "ElectricRayAction", "EMPAction", "IceBallAction", "MineAction", "RocketAction",
@@ -66,15 +66,7 @@ class Raster:
 
     def poly(self, points, colour):
         xs, ys = [p[0] for p in points], [p[1] for p in points]
-
-        def inside(u, v):
-            hit = False
-            for k in range(len(points)):
-                (ax, ay), (bx, by) = points[k], points[k - 1]
-                if (ay > v) != (by > v) and u < (bx - ax) * (v - ay) / (by - ay) + ax:
-                    hit = not hit
-            return hit
-        self._paint(inside, colour, (min(xs), min(ys), max(xs), max(ys)))
+        self._paint(lambda u, v: inside_polygon(points, u, v), colour, (min(xs), min(ys), max(xs), max(ys)))
 
     def bar(self, x0, y0, x1, y1, width, colour):
         """A straight stroke of the given width between two points."""

@@ -21,6 +21,10 @@ using flows::Flow;
 #define HUD "Level/GameMenu/Panel/RaceHUD/"
 #define LESSON "Level/GameMenu/Panel/TutorialToast/"
 #define REWARDS "Level/GameMenu/Panel/ResultProfit/"
+// A first start's way to its first race: the prize wheel's car, then the tutorial track.
+#define TO_THE_FIRST_RACE                                                                                   \
+    "until scene SpinWheel 20", "press " WHEEL "StartButton", "until visible " WHEEL "ClaimButton 25",      \
+        "press " WHEEL "ClaimButton", "until scene 01-tutorial 16"
 
 const std::vector<Flow>& Flows() {
     static const std::vector<Flow> flows = {
@@ -62,11 +66,7 @@ const std::vector<Flow>& Flows() {
         {"FirstRaceSharedThenTheCarInTheGarage",
          {
              "setting geo.country US",
-             "until scene SpinWheel 20",
-             "press " WHEEL "StartButton",
-             "until visible " WHEEL "ClaimButton 25",
-             "press " WHEEL "ClaimButton",
-             "until scene 01-tutorial 16",
+             TO_THE_FIRST_RACE,
              "autopilot",
              // The standings of all six, then the race picture rising to rest clear of them.
              "until visible " STANDINGS "Row_6 120",
@@ -93,11 +93,7 @@ const std::vector<Flow>& Flows() {
         {"TheFirstRaceAtTheKeyboardTeachesTheKeysAndFiresABooster",
          {
              "setting geo.country US",
-             "until scene SpinWheel 20",
-             "press " WHEEL "StartButton",
-             "until visible " WHEEL "ClaimButton 25",
-             "press " WHEEL "ClaimButton",
-             "until scene 01-tutorial 16",
+             TO_THE_FIRST_RACE,
              // The car rolls on by itself to the first lesson.
              "until text " LESSON "Label \"Steer with the A and D keys, brake and reverse with S. Press Escape to drive on.\" 30",
              "expect visible " LESSON "Label",
@@ -124,11 +120,7 @@ const std::vector<Flow>& Flows() {
          {
              "setting geo.country US",
              "setting platform android",
-             "until scene SpinWheel 20",
-             "press " WHEEL "StartButton",
-             "until visible " WHEEL "ClaimButton 25",
-             "press " WHEEL "ClaimButton",
-             "until scene 01-tutorial 16",
+             TO_THE_FIRST_RACE,
              "until text " LESSON "Label \"Tap the left and right sides of the screen to steer.\" 30",
              "press " LESSON "CloseButton",
              "until hidden " LESSON "Label 2",

@@ -14,27 +14,43 @@
 namespace {
 using velmora::VelmoraHeadlessRace;
 
+/// Nothing logged as an error or an exception; else the first error, to read in the failure.
+void ExpectNoErrors(const engine::LogCapture& log) {
+    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
+        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+}
+
+/// A race of `laps` on `track` with the player's car at the autopilot.
+VelmoraHeadlessRace::Options AutopilotRace(const std::string& track, int laps, long long seed) {
+    VelmoraHeadlessRace::Options o;
+    o.track = track;
+    o.laps = laps;
+    o.seed = seed;
+    o.autopilot = true;
+    return o;
+}
+
+const VelmoraHeadlessRace::Standing* PlayerOf(const VelmoraHeadlessRace::Result& result) {
+    for (const auto& s : result.standings)
+        if (s.name == "Player") return &s;
+    return nullptr;
+}
+
 class HeadlessRaceTest : public setupfx::SetupFixture {
 protected:
     VelmoraHeadlessRace::Result Race(long long seed) {
         ResetWorld();
         engine::Engine world;
-        VelmoraHeadlessRace::Options o;
-        o.track = "03-sunny_coast";
-        o.laps = 2;
-        o.seed = seed;
-        o.autopilot = true;
-        return VelmoraHeadlessRace::Run(world, o);
+        return VelmoraHeadlessRace::Run(world, AutopilotRace("03-sunny_coast", 2, seed));
     }
 };
 
-// Six cars, the player's driven by its AI, finish a career race; the same seed gives the same standings.
+// Six cars, the player's at the autopilot, finish a career race; the same seed gives the same standings.
 TEST_F(HeadlessRaceTest, AutopilotRaceOfSixFinishesAndRepeats) {
     engine::LogCapture log;
     const auto first = Race(11);
     ASSERT_TRUE(first.ok) << first.error;
-    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
-        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+    ExpectNoErrors(log);
     ASSERT_EQ(first.standings.size(), 6u);
     int players = 0;
     for (size_t i = 0; i < first.standings.size(); ++i) {
@@ -75,18 +91,10 @@ TEST_F(HeadlessRaceTest, AutopilotRaceOfSixFinishesAndRepeats) {
 TEST_F(HeadlessRaceTest, ThePlayersCarPicksUpBoostersAndFiresThemAtItsKeys) {
     engine::LogCapture log;
     engine::Engine world;
-    VelmoraHeadlessRace::Options o;
-    o.track = "01-tutorial";
-    o.laps = 1;
-    o.seed = 4;
-    o.autopilot = true;
-    const auto result = VelmoraHeadlessRace::Run(world, o);
+    const auto result = VelmoraHeadlessRace::Run(world, AutopilotRace("01-tutorial", 1, 4));
     ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
-        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
-    const VelmoraHeadlessRace::Standing* player = nullptr;
-    for (const auto& s : result.standings)
-        if (s.name == "Player") player = &s;
+    ExpectNoErrors(log);
+    const VelmoraHeadlessRace::Standing* player = PlayerOf(result);
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->finished);
     EXPECT_GE(player->boostersPicked, 1);
@@ -111,22 +119,14 @@ TEST_F(HeadlessRaceTest, OnAPhoneEveryTouchSchemeDrivesTheCarRound) {
         engine::Engine world;
         engine::UiModule ui;  // the touch zones are where the layout puts them
         world.AddModule(&ui);
-        VelmoraHeadlessRace::Options o;
-        o.track = "02-green_valley";
-        o.laps = 1;
-        o.seed = 9;
-        o.autopilot = true;
-        const auto result = VelmoraHeadlessRace::Run(world, o);
+        const auto result = VelmoraHeadlessRace::Run(world, AutopilotRace("02-green_valley", 1, 9));
         world.RemoveModule(&ui);
         ASSERT_TRUE(result.ok) << result.error;
-        EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
-            << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+        ExpectNoErrors(log);
         float winner = 1e9f;
-        const VelmoraHeadlessRace::Standing* player = nullptr;
-        for (const auto& s : result.standings) {
+        for (const auto& s : result.standings)
             if (s.finished) winner = std::min(winner, s.raceTime);
-            if (s.name == "Player") player = &s;
-        }
+        const VelmoraHeadlessRace::Standing* player = PlayerOf(result);
         ASSERT_NE(player, nullptr);
         EXPECT_TRUE(player->finished);
         EXPECT_LE(player->raceTime, 2.0f * winner);
@@ -141,16 +141,10 @@ class AuthoredSceneRaceTest : public setupfx::SetupFixture, public ::testing::Wi
 TEST_P(AuthoredSceneRaceTest, AutopilotLapOfSixFinishes) {
     engine::LogCapture log;
     engine::Engine world;
-    VelmoraHeadlessRace::Options o;
-    o.track = GetParam();
-    o.laps = 1;
-    o.seed = 7;
-    o.autopilot = true;
-    const auto result = VelmoraHeadlessRace::Run(world, o);
+    const auto result = VelmoraHeadlessRace::Run(world, AutopilotRace(GetParam(), 1, 7));
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_FALSE(result.builtInCode);
-    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
-        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+    ExpectNoErrors(log);
     ASSERT_EQ(result.standings.size(), 6u);
     for (const auto& s : result.standings) {
         EXPECT_TRUE(s.finished) << s.name << " in " << s.car;
