@@ -4,6 +4,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/core/Engine.h"
+#include "data/Level.h"
+#include "menus/Bootstrap.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/render/RenderTestScene.h"
@@ -25,6 +28,14 @@ int GameSetup::CheckContent(std::ostream& out) {
     int problems = engine::ContentCheck::Run(out);
     if (problems == 0) out << "content: no problems\n";
     return problems == 0 ? 0 : 1;
+}
+
+void GameSetup::StartScene(engine::Engine& engine, const std::string& scene) {
+    // The start-up scene's controller does this itself; a scene started in its place would show the string
+    // table's keys and the default settings. The engine's render test needs no game.
+    if (scene != velmora::Bootstrap::kSceneName && scene != engine::RenderTestScene::kName)
+        velmora::Level::InitProcess();
+    engine.switchSceneNow(scene);
 }
 
 void GameSetup::Shutdown() {

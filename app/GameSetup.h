@@ -1,6 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+
+namespace engine {
+class Engine;
+}
 
 /// What every run of the game does before its first scene and after its last frame.
 class GameSetup {
@@ -9,6 +14,9 @@ public:
     static void RegisterContent();
     /// Loads every shipped scene, template and data file and prints one line per problem; the exit status.
     static int CheckContent(std::ostream& out);
+    /// Switches `engine` to the first scene of the run. A scene started directly (not the start-up scene) first
+    /// gets what the start-up scene gives every later scene: settings loaded and the player's language set.
+    static void StartScene(engine::Engine& engine, const std::string& scene);
     /// Finishes the background writes and transfers before the process ends.
     static void Shutdown();
 };

@@ -120,7 +120,7 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     } else if (isQuickRaceTheme(o.scene)) {
         if (!launchQuickRaceScene(engine, o)) return 1;
     } else if (!o.scene.empty()) {
-        engine.switchSceneNow(o.scene);
+        GameSetup::StartScene(engine, o.scene);
     }
     int frames = o.frames < 0 ? 600 : o.frames;
     const float frameTime = 1.0f / 60.0f;
@@ -233,7 +233,7 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         if (scene.empty() && !o.screenshot.empty()) scene = engine::RenderTestScene::kName;
         // With nothing asked for, the game starts where a player starts it.
         if (scene.empty()) scene = velmora::Bootstrap::kSceneName;
-        engine.switchSceneNow(scene);
+        GameSetup::StartScene(engine, scene);
     }
 
     using clock = std::chrono::steady_clock;

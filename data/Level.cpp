@@ -64,13 +64,16 @@ void Level::applySettings() {
 void Level::chargeBatteryInvoker() { SettingManager::instance().chargeInvalidate(); }
 
 void Level::Awake() {
-    DataServices::InstallDefaults();
     FPSDisplay::setDEBUG(false);
     Stats::setDEBUG(false);
     if (_instance.get() != nullptr && _instance.get() != this)
         throw std::runtime_error("Level instance is already initialized.");
     _instance = this;
+    InitProcess();
+}
 
+void Level::InitProcess() {
+    DataServices::InstallDefaults();
     if (!ServiceManager::HasService<BackendService>()) {
         engine::GameObject* go = engine::GameObject::Create("BackendService");
         engine::Object::DontDestroyOnLoad(go);

@@ -181,6 +181,8 @@ BODY = {"Tractor": "TractorController", "Cart": "CartController", "Carriage": "C
 SNOW = {"SnowScooter", "BigFoot", "Bobsleigh"}
 # Bodies that bob or jolt their driver move it as one piece, head and all.
 WHOLE_DRIVER = {"Tractor", "Cart", "Carriage"}
+# Bodies of rubber, on tall springs or in low gravity, that squash and hop on every knock.
+SPRINGY = {"BathroomDuck", "BigFoot", "MoonBuggy", "MoonRover"}
 # Cars that run on a caterpillar track: the belt under the rear of the body and its wheels, (centre, size).
 TRACKED = {"SnowScooter": ((0, 0.28, -0.9), (1.4, 0.56, 2.4))}
 BELT_MESH = "Vehicles/Meshes/TrackBelt"
@@ -295,8 +297,6 @@ def car_template(name, shape):
                                    "curSkidmarksMinVelocity": 0.5}},
         # Puts a car that left the road or stalled back on the track.
         {"type": "ReturnToRace"},
-        # The body squashes and springs back on every knock.
-        {"type": "ElasticCollisionModifier"},
         # Wheels, tilt and sounds; it also hands the car the road surface its grip is eased towards.
         {"type": "CarView", "fields": {
             "isMotocycle": name in TWO_WHEELERS, "_wheels": view_wheels,
@@ -310,6 +310,9 @@ def car_template(name, shape):
     ]
     if name in TWO_WHEELERS:
         components.append({"type": TWO_WHEELERS[name], "fields": {"clearence": 0}})
+    if name in SPRINGY:
+        # The body squashes and springs back, hopping a little, on every knock.
+        components.append({"type": "ElasticCollisionModifier"})
     return node(name, tag="Car", layer=0, components=components, children=[
         body,
         node("Suspension", children=wheel_nodes),

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderBackend.h"
@@ -96,6 +97,7 @@ Matrix4x4 fitShadow(const Camera& cam, const Light& light) {
 void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, RenderView& view, bool drawLists = true) {
     if (!drawLists) {
         backend.RenderCamera(view);
+        ImageEffect::ApplyAll(cam, backend, view);
         callOverlays(&cam, target ? target : view.target, view.pixelRect);
         return;
     }
@@ -137,6 +139,7 @@ void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, Rende
         backend.stats().shadowCasters += static_cast<int>(g_shadowQueue.items().size());
     }
     backend.RenderCamera(view);
+    ImageEffect::ApplyAll(cam, backend, view);
     callOverlays(&cam, target ? target : view.target, view.pixelRect);
 }
 

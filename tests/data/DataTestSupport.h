@@ -22,6 +22,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/Preferences.h"
+#include "support/DataSingletons.h"
 
 namespace datatest {
 
@@ -105,14 +106,7 @@ protected:
         engine::Preferences::Close();
     }
 
-    static void ResetSingletons() {
-        velmora::SettingManager::ResetForTests();
-        CarManager::ResetForTests();
-        CompaingControl::ResetForTests();
-        GameSaver::ResetForTests();
-        velmora::ShareData::ResetForTests();
-        velmora::DataServices::Reset();
-    }
+    static void ResetSingletons() { testsupport::ForgetDataSingletons(); }
 
     /// A content folder of its own holding one resource file (name relative to it).
     std::string UseContent(const std::string& file, const std::string& text) {

@@ -14,10 +14,12 @@
 #include "ScreenProbe.h"
 #include "data/SettingManager.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/InstallSettings.h"
 #include "engine/platform/Json.h"
@@ -115,6 +117,7 @@ FlowRunner::FlowRunner(const Flow& flow) : flow_(flow) {
 FlowRunner::~FlowRunner() {
     StopDriving();
     session_.reset();
+    engine::Clock::SetNowOverride(std::nullopt);
     engine::InstallSettings::Reload();
     std::error_code ignored;
     if (!dataDir_.empty()) fs::remove_all(dataDir_, ignored);
@@ -148,6 +151,7 @@ std::vector<std::string> FlowRunner::Words(const std::string& step) {
 std::string FlowRunner::Play() {
     if (dataDir_.empty()) return "flow '" + flow_.name + "': no scratch data folder";
     session_ = std::make_unique<GameSession>(dataDir_, flow_.picture, flow_.seed);
+    session_->SetFirstScene(flow_.scene);
     std::string error;
     if (!session_->Start(error)) return "flow '" + flow_.name + "': the game did not start: " + error;
     for (size_t i = 0; i < flow_.steps.size(); ++i) {
@@ -217,12 +221,22 @@ std::string FlowRunner::Run(const std::vector<std::string>& w) {
         engine::InstallSettings::Set(w[1], w[2]);
         return {};
     }
+    if (verb == "known" && needs(2) && w[1] == "error") {
+        expectedErrors_.push_back(w[2]);
+        return {};
+    }
     if (verb == "autopilot" && needs(0)) {
         // It drives at the player's controls, through the scripted input, as a player at the keyboard would.
         if (!autopilot_) {
             autopilot_ = std::make_unique<velmora::Autopilot>();
             session_->engine().AddModule(autopilot_.get());
         }
+        return {};
+    }
+    if (verb == "later" && needs(1) && Number(w[1], seconds)) {
+        later_ += static_cast<std::int64_t>(seconds * 3600.0f);
+        engine::Clock::SetNowOverride(std::nullopt);
+        engine::Clock::SetNowOverride(engine::Clock::NowUtcSeconds() + later_);
         return {};
     }
     if (verb == "quit" && needs(0)) {
@@ -364,7 +378,9 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
     }
     if (what == "coins" && w.size() == 3) {
         const int coins = velmora::SettingManager::data().coins();
-        return std::to_string(coins) == w[2] ? std::string() : "the wallet holds " + std::to_string(coins) + " coins";
+        const bool more = w[2].size() > 1 && w[2][0] == '>';
+        const bool fits = more ? coins > std::atoi(w[2].c_str() + 1) : std::to_string(coins) == w[2];
+        return fits ? std::string() : "the wallet holds " + std::to_string(coins) + " coins";
     }
     if (what == "setting" && w.size() == 4) {
         const auto doc = nlohmann::ordered_json::parse(engine::Json::ToJson(velmora::SettingManager::data()));
@@ -389,6 +405,12 @@ std::string FlowRunner::Expect(const std::vector<std::string>& w) {
         if (seen != written_.end() && seen->second == time) return "'" + w[2] + "' was not written again";
         written_[w[2]] = time;
         return {};
+    }
+    if (what == "playing" && w.size() == 3) {
+        engine::GameObject* go = ScreenProbe::Find(w[2]);
+        auto* source = go != nullptr ? go->GetComponent<engine::AudioSource>() : nullptr;
+        if (source == nullptr) return "there is no sound source at this path";
+        return source->isPlaying() ? std::string() : "it is not playing";
     }
     if (what == "volume" && w.size() == 2) {
         const float volume = engine::AudioListener::volume();

@@ -1,22 +1,14 @@
 #include "GameSession.h"
 
 #include "app/GameSetup.h"
-#include "data/CarManager.h"
-#include "data/CompaingControl.h"
-#include "data/DataServices.h"
-#include "data/GameSaver.h"
-#include "data/SettingManager.h"
-#include "data/ShareData.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileWriteQueue.h"
-#include "engine/platform/InstallSettings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Window.h"
@@ -28,6 +20,7 @@
 #include "menus/ShowroomMenu.h"
 #include "race/flow/HeadlessModules.h"
 #include "services/social/FBDataManager.h"
+#include "support/DataSingletons.h"
 
 namespace flows {
 
@@ -65,7 +58,7 @@ bool GameSession::Start(std::string& error) {
         engine_->AddModule(ui_.get());
     }
     // With no options the game starts where a player starts it.
-    engine_->switchSceneNow(velmora::Bootstrap::kSceneName);
+    GameSetup::StartScene(*engine_, firstScene_.empty() ? std::string(velmora::Bootstrap::kSceneName) : firstScene_);
     return true;
 }
 
@@ -106,12 +99,7 @@ void GameSession::ForgetProcessState() {
     // install settings and the data folder are the machine's and stay.
     engine::FileWriteQueue::Global().Flush();
     engine::Preferences::Close();
-    velmora::SettingManager::ResetForTests();
-    CarManager::ResetForTests();
-    CompaingControl::ResetForTests();
-    GameSaver::ResetForTests();
-    velmora::ShareData::ResetForTests();
-    velmora::DataServices::Reset();
+    testsupport::ForgetDataSingletons();
     velmora::ShowroomMenu::ResetForTests();
     velmora::FBDataManager::ResetForTests();
     cobrill::LocaleManager::clear();

@@ -32,8 +32,11 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    /// Builds the engine and switches to the start-up scene; false with `error` when no window could open.
+    /// Builds the engine and switches to the first scene (the start-up scene unless `--scene` would name
+    /// another); false with `error` when no window could open.
     bool Start(std::string& error);
+    /// The scene to start in instead of the start-up scene, as `velmora --scene NAME`.
+    void SetFirstScene(const std::string& scene) { firstScene_ = scene; }
     /// Quits as the executable does at its end: application quit, queued writes flushed, the store closed.
     void Stop();
     /// Stop, and forget everything a process would forget: the data folder is as the process left it.
@@ -57,6 +60,7 @@ private:
     std::string dataDir_;
     Picture picture_;
     unsigned seed_;
+    std::string firstScene_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<velmora::HeadlessModules> headless_;
     std::unique_ptr<engine::Window> window_;

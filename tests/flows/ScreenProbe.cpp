@@ -1,6 +1,7 @@
 #include "ScreenProbe.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,13 +93,41 @@ bool CentreOf(engine::GameObject* go, engine::Vector2& centre, std::string& why)
 }  // namespace
 
 engine::GameObject* ScreenProbe::Find(const std::string& path) {
-    const auto slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        const size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
     for (engine::Scene* scene : engine::Engine::current().loadedScenes())
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (root->isDestroyed() || root->name() != rootName) continue;
-            if (slash == std::string::npos) return root;
-            if (engine::Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+            if (root->isDestroyed() || root->name() != parts[0]) continue;
+            engine::Transform* t = root->transform();
+            for (size_t i = 1; t != nullptr && i < parts.size(); ++i) {
+                const std::string& part = parts[i];
+                engine::Transform* next = nullptr;
+                if (part.size() > 1 && part[0] == '#') {
+                    // "#N": the N-th child, for rows a list makes at run time under one name.
+                    const size_t n = std::strtoul(part.c_str() + 1, nullptr, 10);
+                    size_t live = 0;
+                    for (engine::Transform* child : t->children()) {
+                        if (child->gameObject()->isDestroyed()) continue;
+                        if (live++ == n) {
+                            next = child;
+                            break;
+                        }
+                    }
+                } else {
+                    for (engine::Transform* child : t->children())
+                        if (!child->gameObject()->isDestroyed() && child->gameObject()->name() == part) {
+                            next = child;
+                            break;
+                        }
+                }
+                t = next;
+            }
+            if (t != nullptr) return t->gameObject();
         }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class GlFilmNoise;
 class Material;
 class Mesh;
 class RenderQueue;
@@ -26,6 +27,7 @@ public:
     bool drawsPixels() const override { return true; }
     void BeginFrame() override;
     void RenderCamera(const RenderView& view) override;
+    void DrawFilmNoise(const RenderView& view, const FilmNoise& noise) override;
     bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<Color32>& out) override;
     void CreateTarget(RenderTexture& target) override;
     void Present() override;
@@ -56,6 +58,7 @@ private:
     int shadowSize_ = kShadowMapSize;
     unsigned whiteTex_ = 0;
     bool shadowsReady_ = false;
+    std::unique_ptr<GlFilmNoise> film_;  // made at the first film frame
 };
 
 }  // namespace engine

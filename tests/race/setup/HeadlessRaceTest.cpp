@@ -119,7 +119,7 @@ TEST_F(HeadlessRaceTest, OnAPhoneEveryTouchSchemeDrivesTheCarRound) {
         engine::Engine world;
         engine::UiModule ui;  // the touch zones are where the layout puts them
         world.AddModule(&ui);
-        const auto result = VelmoraHeadlessRace::Run(world, AutopilotRace("02-green_valley", 1, 9));
+        const auto result = VelmoraHeadlessRace::Run(world, AutopilotRace("01-tutorial", 2, 9));
         world.RemoveModule(&ui);
         ASSERT_TRUE(result.ok) << result.error;
         ExpectNoErrors(log);
@@ -130,7 +130,7 @@ TEST_F(HeadlessRaceTest, OnAPhoneEveryTouchSchemeDrivesTheCarRound) {
         ASSERT_NE(player, nullptr);
         EXPECT_TRUE(player->finished);
         EXPECT_LE(player->raceTime, 2.0f * winner);
-        EXPECT_GE(player->boostersFired, 1);
+        EXPECT_GE(player->boostersFired, 1) << player->boostersPicked << " picked up";
     }
     engine::InstallSettings::Set("platform", "desktop");
 }
