@@ -242,6 +242,16 @@ def png(rows):
             + chunk(b"IEND", b""))
 
 
+def inside_polygon(points, u, v):
+    """Whether the point (u, v) lies inside the polygon of (x, y) corners (even-odd rule)."""
+    hit = False
+    for k in range(len(points)):
+        (ax, ay), (bx, by) = points[k], points[k - 1]
+        if (ay > v) != (by > v) and u < (bx - ax) * (v - ay) / (by - ay) + ax:
+            hit = not hit
+    return hit
+
+
 # ---- UI objects ----------------------------------------------------------------------------------------
 
 PANEL = "#22364CF2"

@@ -21,6 +21,7 @@ GENERATORS = [
     "make_daily_alert_scene.py",
     "make_quick_race_content.py",
     "make_result_screens.py",
+    "make_race_hud.py",
 ]
 
 

@@ -10,7 +10,8 @@ namespace velmora {
 
 /// One race without a window, for tests and benchmarks: the track is handed over as the track list would, the
 /// pause panel's countdown starts the race, and the standings come back at the finish of every racer or at a
-/// time limit. With autopilot an AI driver steers the player's car too (a test aid, not a game feature).
+/// time limit. With autopilot the player's car is driven at its controls (`Autopilot`; a test aid, not a game
+/// feature).
 class VelmoraHeadlessRace {
 public:
     /// A day of simulated racing: far beyond any race, small enough to count in frames.
@@ -39,6 +40,9 @@ public:
         bool finished = false;
         float raceTime = 0.0f;
         float bestLap = 0.0f;
+        /// Boosters the car's slot took from the pads, and charges it used.
+        int boostersPicked = 0;
+        int boostersFired = 0;
     };
     struct Result {
         bool ok = false;

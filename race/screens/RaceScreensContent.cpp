@@ -32,9 +32,7 @@
 #include "race/screens/WinnerShareItemRenderer.h"
 #include "race/vehicles/Car.h"
 #include "race/vehicles/CarView.h"
-#include "race/vehicles/ElasticCollisionModifier.h"
 #include "race/vehicles/IlluminatibleVehicle.h"
-#include "race/vehicles/TrackController.h"
 
 ENGINE_REGISTER_STRUCT(Wheel) {
     type.field("radius", &Wheel::radius)
@@ -107,13 +105,6 @@ ENGINE_REGISTER_COMPONENT(CarView) {
         .child("Body/Avatar")
         .optionalChild("Body/Spotlights")
         .optionalChild("Body/Backlights");
-}
-ENGINE_REGISTER_COMPONENT(TrackController) { type.field("car", &TrackController::car); }
-ENGINE_REGISTER_COMPONENT(ElasticCollisionModifier) {
-    type.field("elasticity", &ElasticCollisionModifier::elasticity)
-        .field("strength", &ElasticCollisionModifier::strength)
-        .field("desireScale", &ElasticCollisionModifier::desireScale)
-        .child("Body");
 }
 ENGINE_REGISTER_COMPONENT(IlluminatibleVehicle) {}
 
@@ -195,8 +186,6 @@ static void linkRaceScreensComponents() {
     ENGINE_LINK_COMPONENT(MiniMap);
     ENGINE_LINK_COMPONENT(CameraControl);
     ENGINE_LINK_COMPONENT(CarView);
-    ENGINE_LINK_COMPONENT(TrackController);
-    ENGINE_LINK_COMPONENT(ElasticCollisionModifier);
     ENGINE_LINK_COMPONENT(IlluminatibleVehicle);
     ENGINE_LINK_COMPONENT(SlowMotionController);
     ENGINE_LINK_COMPONENT(TutorialToast);
