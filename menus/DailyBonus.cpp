@@ -28,8 +28,8 @@ DailyBonusMenu* DailyBonus::menu() {
 }
 
 DailyBonusBabbleMenu* DailyBonus::babbleMenu() {
-    if (_babbleMenu.get() == nullptr)
-        _babbleMenu = engine::ChildLookup::Get<DailyBonusBabbleMenu>(*this, "DailyBonusBabbleMenu");
+    // The bubble stands on a canvas of its own, below the controller.
+    if (_babbleMenu.get() == nullptr) _babbleMenu = engine::ChildLookup::Get<DailyBonusBabbleMenu>(*this, kBubblePath);
     return _babbleMenu.get();
 }
 

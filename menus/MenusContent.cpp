@@ -64,7 +64,6 @@
 #include "menus/BankGratitudePanel.h"
 #include "menus/BankItemRenderer.h"
 #include "menus/BankPanel.h"
-#include "menus/Battery.h"
 #include "menus/BeadsBankInsufficientFundsPanel.h"
 #include "menus/BeadsBankPanel.h"
 #include "menus/Bootstrap.h"
@@ -341,9 +340,6 @@ ENGINE_REGISTER_COMPONENT(DailyAlertPanel) {
 }
 
 // Start-up, battery charges, banks, prize wheel and daily bonus.
-ENGINE_REGISTER_COMPONENT(Battery) {
-    type.child("BatteryState", "Image").child("ChargeText", "Text").child("DelayText", "Text");
-}
 ENGINE_REGISTER_COMPONENT(ChargeButton) {
     type.child("Price", "Text")
         .field("greenButtonSprite", &ChargeButton::greenButtonSprite)
@@ -416,7 +412,8 @@ ENGINE_REGISTER_COMPONENT(SpinWheel) {
         .field("_confetties", &SpinWheel::_confetties)
         .field("Arrow", &SpinWheel::Arrow)
         .field("Wheel", &SpinWheel::Wheel)
-        .field("slots", &SpinWheel::slots);
+        .field("slots", &SpinWheel::slots)
+        .field("pegs", &SpinWheel::pegs);
 }
 ENGINE_REGISTER_COMPONENT(SpinWheelMenu) {
     type.field("_spinWheel", &SpinWheelMenu::_spinWheel)
@@ -440,9 +437,7 @@ ENGINE_REGISTER_COMPONENT(GiftBoxController) { type.base<DestructibleObstacle>()
 ENGINE_REGISTER_COMPONENT(DailyBonus) {
     type.base<Level>()
         .child("DailyBonusMenu", "DailyBonusMenu")
-        // Until the scene holds the bubble as this direct child, a run shows no amount bubble without an error
-        // line; the content check still names it.
-        .expectedChild("DailyBonusBabbleMenu", "DailyBonusBabbleMenu")
+        .child(DailyBonus::kBubblePath, "DailyBonusBabbleMenu")
         .child("CarPlatform");
 }
 
@@ -456,7 +451,8 @@ void listMenuKeys(std::vector<engine::ContentKey>& keys) {
     for (const auto& compaing : DataManager::GetCompaings())
         for (const auto& cup : compaing->cups) {
             keys.push_back({sprite, "Sprites/" + cup->name, "SeasonLockView"});
-            for (const auto& track : cup->tracks) keys.push_back({sprite, track->thumbnail_image, "TrackView"});
+            for (const auto& track : cup->tracks)
+                keys.push_back({sprite, TrackView::ThumbnailKey(*cup, *track), "TrackView"});
         }
     for (const auto& theme : DataManager::GetQuikeRaceData())
         keys.push_back({sprite, QuickRaceItemRenderer::kSpritePrefix + theme.Name, "QuickRaceItemRenderer"});
@@ -494,7 +490,6 @@ void MenusContent::Register() {
     ENGINE_LINK_COMPONENT(Garage);
     ENGINE_LINK_COMPONENT(GarageView);
     // Start-up, battery charges, banks, prize wheel and daily bonus.
-    ENGINE_LINK_COMPONENT(Battery);
     ENGINE_LINK_COMPONENT(ChargeButton);
     ENGINE_LINK_COMPONENT(ChargePanel);
     ENGINE_LINK_COMPONENT(BankPanel);

@@ -14,6 +14,7 @@ GENERATORS = [
     "make_track_scenes.py",
     "voxel_cars.py",
     "make_car_pictures.py",
+    "make_menu_pictures.py",
     "synth_sounds.py",
     "make_garage_scene.py",
     "make_economy_scenes.py",

@@ -101,17 +101,33 @@ void GameObject::SetActive(bool value) {
 void GameObject::updateActiveInHierarchy(bool parentActive) {
     bool now = activeSelf_ && parentActive && !isDetached() && !destroyed_;
     if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
-    if (now) {
-        activateComponents();
-        // Creation steps may have switched this object off again.
-        if (!activeInHierarchy_) return;
-    } else {
+    if (!now) {
+        activeInHierarchy_ = false;
         deactivateComponents();
+        for (Transform* child : transform_->childrenSnapshot()) {
+            if (child->gameObject()->isDestroyed()) continue;
+            child->gameObject()->updateActiveInHierarchy(false);
+        }
+        return;
     }
-    for (Transform* child : transform_->childrenSnapshot()) {
-        if (child->gameObject()->isDestroyed()) continue;
-        child->gameObject()->updateActiveInHierarchy(activeInHierarchy_);
+    // The whole subtree is active before any of its creation steps runs, so a parent's enable step that builds
+    // under a child builds under an active object (its clones get their own steps at once).
+    std::vector<std::weak_ptr<Object>> activated;
+    auto mark = [&activated](GameObject* go, auto& self) -> void {
+        go->activeInHierarchy_ = true;
+        activated.push_back(go->weak_from_this());
+        for (Transform* child : go->transform_->childrenSnapshot()) {
+            GameObject* c = child->gameObject();
+            if (c->isDestroyed() || c->activeInHierarchy_ || !c->activeSelf_ || c->isDetached() || c->destroyed_) continue;
+            self(c, self);
+        }
+    };
+    mark(this, mark);
+    for (auto& w : activated) {
+        auto o = w.lock();
+        auto* go = static_cast<GameObject*>(o.get());
+        // Creation steps may have switched an object off again.
+        if (go != nullptr && go->activeInHierarchy_ && !go->destroyed_) go->activateComponents();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistration.h"
 #include "race/flow/RaceManager.h"
+#include "race/screens/Battery.h"
 #include "race/screens/CameraControl.h"
 #include "race/screens/CollectableView.h"
 #include "race/screens/ConfirmationPanel.h"
@@ -207,6 +208,14 @@ static void linkRaceScreensComponents() {
 
 namespace velmora {
 
-void RaceScreensContent::Register() { linkRaceScreensComponents(); }
+// The battery indicator of the retire dialog, which the garage's scenes may show too.
+ENGINE_REGISTER_COMPONENT(Battery) {
+    type.child("BatteryState", "Image").child("ChargeText", "Text").child("DelayText", "Text");
+}
+
+void RaceScreensContent::Register() {
+    linkRaceScreensComponents();
+    ENGINE_LINK_COMPONENT(Battery);
+}
 
 }  // namespace velmora

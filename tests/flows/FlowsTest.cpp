@@ -264,6 +264,45 @@ const std::vector<Flow>& Flows() {
              "expect written ShareScreenShot.png",
              "expect localised",
          }})},
+        {"FirstWheelNamesThePrizeThenTheGaragePagesAsAPlayerMeetsThem", Join({{
+             "setting geo.country US",
+             "until scene SpinWheel 20",
+             "wait 2",
+             "press " WHEEL "StartButton",
+             "until visible " WHEEL "ClaimButton 25",
+             // The bubble opens over the wheel with the name of the car won.
+             "until visible SpinWheel/Canvas/SpinWheelMenu/Bubble/DailyBonusBabbleMenu/Content/Text 3",
+             "expect localised",
+             "press " WHEEL "ClaimButton",
+             "until scene 01-tutorial 16",
+         }, kQuitToGarage, {
+             // Back from the car to the mode choice; Escape in the settings opened there returns to it.
+             "wait 1",
+             "press " GARAGE "TopBar/BackButton",
+             "until visible " GARAGE "TopBar/SettingsButton 2",
+             "wait 0.7",
+             "press " GARAGE "TopBar/SettingsButton",
+             "until visible " GARAGE "SettingsPanel/TabButtons/General 2",
+             "key escape",
+             "until visible " GARAGE "GameModePanel/CareerCard 2",
+             "press " GARAGE "GameModePanel/CareerCard",
+             "until visible " GARAGE "ShowRoomPage/Stats/Weight/Bar 2",
+             "expect apart " GARAGE "TopBar/CarName " GARAGE "TopBar/BeadsButton",
+             "expect apart " GARAGE "ShowRoomPage/PrevButton " GARAGE "ShowRoomPage/Stats/Speed",
+             "expect visible " GARAGE "ShowRoomPage/ModeBadge/Career",
+             // 75 coins do not buy a first step: one tap, one refusal, nothing paid.
+             "press " GARAGE "ShowRoomPage/Stats/Speed/UpgradeButton",
+             "until visible " GARAGE "CoinsBankInsufficientFundsPanel/Content/OkButton 2",
+             "expect coins 75",
+             "press " GARAGE "CoinsBankInsufficientFundsPanel/Content/CloseButton",
+             "until hidden " GARAGE "CoinsBankInsufficientFundsPanel 2",
+             // The stat bars are drawn again once the panel is gone.
+             "expect visible " GARAGE "ShowRoomPage/Stats/Speed/Bar/Point(Clone)",
+             "press " GARAGE "ShowRoomPage/RaceButton",
+             "until visible \"" GARAGE "CareerPage/Scroll View\" 2",
+             "expect visible \"" GARAGE "CareerPage/Scroll View/Viewport/Content/TrackRow(Clone)/Thumbnail\"",
+             "expect localised",
+         }})},
         // At the keyboard the first race teaches the keys: Escape goes on from a lesson, the booster lesson
         // shows the booster's icon on the button and space fires it; at the end the standings and every reward
         // line of the rewards page are in view, the total among them.
