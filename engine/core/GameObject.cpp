@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -126,6 +127,7 @@ void GameObject::deactivateComponents() {
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             engine.onComponentDisabled(c.get());
+            CallbackProfiler::Scope timed(c.get());
             try {
                 c->OnDisable();
             } catch (const std::exception& e) {

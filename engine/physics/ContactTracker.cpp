@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -168,11 +169,15 @@ void ContactTracker::ColliderRemoved(Collider* c) {
     c->pairKeys_.clear();
 }
 
-bool ContactTracker::heard(Phase phase, const Pair& p) {
+unsigned ContactTracker::handlerBit(Phase phase, bool trigger) {
     using namespace detail;
     static constexpr unsigned kBits[2][3] = {{kCollisionEnter, kCollisionStay, kCollisionExit},
                                              {kTriggerEnter, kTriggerStay, kTriggerExit}};
-    const unsigned bit = kBits[p.trigger ? 1 : 0][static_cast<int>(phase)];
+    return kBits[trigger ? 1 : 0][static_cast<int>(phase)];
+}
+
+bool ContactTracker::heard(Phase phase, const Pair& p) {
+    const unsigned bit = handlerBit(phase, p.trigger);
     const Sides& s = *p.sides;
     for (int i = 0; i < 2; ++i)
         if ((s.owner[i]->componentCallbacks() | s.object[i]->componentCallbacks()) & bit) return true;
@@ -232,6 +237,7 @@ void ContactTracker::deliver(const Event& e) {
         c.relativeVelocity = vOther - vSelf;
     }
     GameObject* receivers[2] = {s.owner[self].get(), s.object[self].get()};
+    const unsigned bit = handlerBit(e.phase, e.trigger);
     for (int r = 0; r < 2; ++r) {
         GameObject* go = receivers[r];
         if (r == 1 && go == receivers[0]) break;
@@ -243,6 +249,7 @@ void ContactTracker::deliver(const Event& e) {
             if (!go->activeInHierarchy() || go->isDestroyed()) break;
             Component* comp = comps[i].get();
             if (comp->isDestroyed() || comp == go->transform()) continue;
+            CallbackProfiler::Scope timed((comp->implementedCallbacks() & bit) != 0 ? comp : nullptr);
             try {
                 switch (e.phase) {
                     case Phase::Enter:

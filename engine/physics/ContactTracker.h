@@ -62,6 +62,8 @@ private:
     /// The pair of two colliders that touch or nearly touch in this step, fresh for the step; null when either
     /// is not simulated.
     Pair* met(Collider* a, Collider* b);
+    /// The detail::CallbackBits bit of the handler a phase calls.
+    static unsigned handlerBit(Phase phase, bool trigger);
     /// Whether a component on either side implements the pair's handler for that phase.
     static bool heard(Phase phase, const Pair& pair);
     void queue(Phase phase, Pair& pair);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -49,10 +50,11 @@ int g_stamp = 0;
 bool onLayer(const Renderer* r, int mask) { return (mask >> (r->gameObject()->layer() & 31)) & 1; }
 
 template <class F>
-void tellComponents(GameObject* go, const char* step, F&& f) {
+void tellComponents(GameObject* go, unsigned bit, const char* step, F&& f) {
     auto comps = go->components();
     for (auto& c : comps) {
         if (c->isDestroyed()) continue;
+        CallbackProfiler::Scope timed((c->implementedCallbacks() & bit) != 0 ? c.get() : nullptr);
         try {
             f(c.get());
         } catch (const std::exception& e) {
@@ -300,13 +302,13 @@ void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
         if (!r || !r->visibleInternal()) continue;
         r->SetVisibleInternal(false);
         if (r->isPendingDestroy() || r->gameObject()->isPendingDestroy()) continue;
-        tellComponents(r->gameObject(), "OnBecameInvisible", [](Component* c) { c->OnBecameInvisible(); });
+        tellComponents(r->gameObject(), detail::kBecameInvisible, "OnBecameInvisible", [](Component* c) { c->OnBecameInvisible(); });
     }
     for (auto& ref : appeared) {
         Renderer* r = ref.get();
         if (!r || r->visibleInternal()) continue;
         r->SetVisibleInternal(true);
-        tellComponents(r->gameObject(), "OnBecameVisible", [](Component* c) { c->OnBecameVisible(); });
+        tellComponents(r->gameObject(), detail::kBecameVisible, "OnBecameVisible", [](Component* c) { c->OnBecameVisible(); });
     }
 }
 
