@@ -20,6 +20,10 @@ GameObject* parentObjectOf(const GameObject* go) {
 }
 }  // namespace detail
 
+namespace {
+unsigned long long g_layerChanges = 0;
+}
+
 GameObject::GameObject() = default;
 GameObject::~GameObject() = default;
 
@@ -88,8 +92,11 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A game object's layer must be between 0 and 31.");
         return;
     }
+    if (layer_ != layer) ++g_layerChanges;
     layer_ = layer;
 }
+
+unsigned long long GameObject::layerChanges() { return g_layerChanges; }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;

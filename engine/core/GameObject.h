@@ -32,6 +32,8 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Increases whenever any object's layer changes.
+    static unsigned long long layerChanges();
 
     Transform* transform() const { return transform_; }
     Scene* scene() const;

@@ -46,7 +46,8 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b) {
     uint64_t key = keyOf(a, b);
     Pair& p = pairs_[key];
     if (!p.sides) {
-        order_.push_back(key);
+        p.key = key;
+        order_.push_back(&p);
         a->pairKeys_.push_back(key);
         b->pairKeys_.push_back(key);
         auto s = std::make_shared<Sides>();
@@ -90,18 +91,24 @@ void ContactTracker::Collect() {
         if (count == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // Without a compound on either side every point is of the same two colliders.
+        const bool single = !o0->getCollisionShape()->isCompound() && !o1->getCollisionShape()->isCompound();
         Collider *lastA = nullptr, *lastB = nullptr;
-        Pair* p = nullptr;
+        Collider* first = single ? PhysicsWorld::colliderOf(o0, -1) : nullptr;
+        Pair* p = single ? met(first, PhysicsWorld::colliderOf(o1, -1)) : nullptr;
+        if (single && p == nullptr) continue;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& cp = m->getContactPoint(j);
-            Collider* ca = PhysicsWorld::colliderOf(o0, cp.m_index0);
-            Collider* cb = PhysicsWorld::colliderOf(o1, cp.m_index1);
-            if (ca != lastA || cb != lastB) {
-                lastA = ca;
-                lastB = cb;
-                p = met(ca, cb);
+            Collider* ca = single ? first : PhysicsWorld::colliderOf(o0, cp.m_index0);
+            if (!single) {
+                Collider* cb = PhysicsWorld::colliderOf(o1, cp.m_index1);
+                if (ca != lastA || cb != lastB) {
+                    lastA = ca;
+                    lastB = cb;
+                    p = met(ca, cb);
+                }
+                if (p == nullptr) continue;
             }
-            if (p == nullptr) continue;
             if (cp.getDistance() <= 0) p->touching = true;
             if (!p->wantsPoints) continue;
             // The normal points from body 1 to body 0; keep it pointing towards side 0.
@@ -117,18 +124,15 @@ void ContactTracker::Collect() {
         if (Pair* p = met(PhysicsWorld::colliderOf(t.a, -1), PhysicsWorld::colliderOf(t.b, -1))) p->touching = true;
     size_t kept = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
-        const uint64_t key = order_[i];
-        auto it = pairs_.find(key);
-        if (it == pairs_.end()) continue;
-        Pair& p = it->second;
+        Pair& p = *order_[i];
         if (p.stamp == stamp_) {
             if (p.active) {
                 queue(Phase::Stay, p);
             } else if (p.touching) {
-                activate(key, p);
+                activate(p.key, p);
                 queue(Phase::Enter, p);
             }
-            order_[kept++] = key;
+            order_[kept++] = &p;
             continue;
         }
         if (p.active) {
@@ -136,8 +140,9 @@ void ContactTracker::Collect() {
             p.impulse = Vector3(0, 0, 0);
             queue(Phase::Exit, p);
         }
+        const uint64_t key = p.key;  // erase must not read it from the node it frees
         forget(key, p);
-        pairs_.erase(it);
+        pairs_.erase(key);
     }
     order_.resize(kept);
 }
@@ -163,8 +168,8 @@ void ContactTracker::ColliderRemoved(Collider* c) {
             queue(Phase::Exit, p);
         }
         forget(key, p);
+        std::erase(order_, &p);
         pairs_.erase(it);
-        std::erase(order_, key);
     }
     c->pairKeys_.clear();
 }

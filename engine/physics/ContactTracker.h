@@ -39,6 +39,7 @@ private:
         Rigidbody* rigidbody[2] = {nullptr, nullptr};
     };
     struct Pair {
+        uint64_t key = 0;
         std::shared_ptr<Sides> sides;
         std::vector<ContactPoint> points;  // normals towards side 0
         Vector3 impulse;                   // received by side 0
@@ -73,10 +74,10 @@ private:
 
     PhysicsWorld& world_;
     std::unordered_map<uint64_t, Pair> pairs_;
-    // Keys in the order the pairs were first met. Events go out in this order, never the map's: the map's order
+    // The pairs in the order they were first met. Events go out in this order, never the map's: the map's order
     // follows instance ids, which shift with whatever else the process created before (cached templates or not),
     // and the handlers draw random numbers, so the same race would play differently.
-    std::vector<uint64_t> order_;
+    std::vector<Pair*> order_;  // the map's nodes stay put
     std::vector<Event> triggerEvents_, collisionEvents_;
     std::vector<ContactPoint> points_;  // contacts of the queued events
     Collision scratch_;

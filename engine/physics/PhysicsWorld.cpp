@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxBoxContact.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -171,7 +172,13 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<EngineDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    boxBox_ = std::make_unique<BoxBoxContact::CreateFunc>();
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxBox_.get());
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // New pairs are found once per step, tree against tree, rather than by a search of both trees for every box
+    // that moved (a race moves a hundred debris boxes a step).
+    broadphase->m_deferedcollide = true;
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<EngineDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     // Gravity, drag and the spin cap are applied by the bodies themselves.
@@ -180,6 +187,8 @@ PhysicsWorld::PhysicsWorld() {
     world_->getSolverInfo().m_numIterations = 6;
     // Sleeping and static objects keep their boxes; moved ones are updated one by one.
     world_->setForceUpdateAllAabbs(false);
+    // A body still for 0.4 s falls asleep; Bullet's own 2 s keeps settled debris in the step for no visible gain.
+    gDeactivationTime = 0.4f;
     filter_ = std::make_unique<PairFilter>(this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     gContactAddedCallback = &onContactAdded;
@@ -307,8 +316,9 @@ Rigidbody* PhysicsWorld::findBodyFor(const Collider* c) const {
 void PhysicsWorld::AddBody(Rigidbody* b) {
     if (b->world_ != nullptr) return;
     b->world_ = this;
-    b->transform()->Watch();
+    watch(b->transform(), {b, nullptr});
     bodies_.push_back(b);
+    ++bodySet_;
     b->create();
     for (Collider* c : b->GetComponentsInChildren<Collider>()) {
         if (c->world_ != this || findBodyFor(c) != b) continue;
@@ -344,6 +354,9 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
     b->angularVelocity_ = FromBt(b->body_->getAngularVelocity());
     b->world_ = nullptr;
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), b));
+    std::erase(reshaped_, b);
+    unwatch(b->transform(), b);
+    ++bodySet_;
     std::vector<Collider*> orphans = std::move(b->children_);
     b->children_.clear();
     if (b->compound_) {
@@ -370,14 +383,14 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 void PhysicsWorld::AddCollider(Collider* c) {
     if (c->world_ != nullptr) return;
     c->world_ = this;
-    c->transform()->Watch();
+    watch(c->transform(), {nullptr, c});
     Rigidbody* b = findBodyFor(c);
     if (b != nullptr && !c->isTrigger_ && c->canBeOnBody()) {
         c->body_ = b;
         c->onBody_ = true;
         b->children_.push_back(c);
         // Built at the next sync (a car's cubes come one by one); queries sync first, so they see it.
-        b->shapeDirty_ = true;
+        b->reshapeLater();
         syncNeeded_ = true;
         return;
     }
@@ -397,6 +410,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     c->body_ = nullptr;
     c->onBody_ = false;
     c->world_ = nullptr;
+    unwatch(c->transform(), c);
 }
 
 void PhysicsWorld::ReattachCollider(Collider* c) {
@@ -407,7 +421,7 @@ void PhysicsWorld::ReattachCollider(Collider* c) {
 void PhysicsWorld::ColliderShapeChanged(Collider* c) {
     c->shapeDirty_ = true;
     syncNeeded_ = true;
-    if (c->onBody_ && c->body_) c->body_->shapeDirty_ = true;
+    if (c->onBody_ && c->body_) c->body_->reshapeLater();
     else if (c->object_) syncStandalone(c);
 }
 
@@ -449,6 +463,12 @@ void PhysicsWorld::removeStandalone(Collider* c) {
 }
 
 void PhysicsWorld::wakeTouching(btCollisionObject* o) {
+    btVector3 mn, mx;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+    wakeTouching(o, mn, mx);
+}
+
+void PhysicsWorld::wakeTouching(btCollisionObject* o, const btVector3& mn, const btVector3& mx) {
     // Bodies asleep on or against it must notice it moved or went.
     struct Waker : btBroadphaseAabbCallback {
         const btCollisionObject* self = nullptr;
@@ -460,8 +480,6 @@ void PhysicsWorld::wakeTouching(btCollisionObject* o) {
         }
     } waker;
     waker.self = o;
-    btVector3 mn, mx;
-    o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
     btVector3 margin(0.05f, 0.05f, 0.05f);
     world_->getBroadphase()->aabbTest(mn - margin, mx + margin, waker);
 }
@@ -469,11 +487,36 @@ void PhysicsWorld::wakeTouching(btCollisionObject* o) {
 // ---- sync ----
 
 void PhysicsWorld::SyncTransforms() {
-    for (Rigidbody* b : bodies_) syncBody(b);
+    ++syncPass_;
+    bodiesToSync_.clear();
+    collidersToSync_.clear();
+    // A layer change is no move: look at everything then (it is rare).
+    if (GameObject::layerChanges() != seenLayerChanges_) {
+        seenLayerChanges_ = GameObject::layerChanges();
+        for (Rigidbody* b : bodies_) visitBody(b);
+        for (Collider* c : standalone_) visitStandalone(c);
+    }
+    for (Rigidbody* b : reshaped_) visitBody(b);
+    reshaped_.clear();
+    moved_.clear();
+    Transform::TakeMovedWatched(moved_);
+    for (Transform* t : moved_) {
+        auto it = watchers_.find(t);
+        if (it == watchers_.end()) continue;
+        // Read now, so that a later move above it lists it again.
+        t->position();
+        for (const Watcher& w : it->second) {
+            if (w.body != nullptr) visitBody(w.body);
+            else if (w.collider->onBody_) visitBody(w.collider->body_);
+            else visitStandalone(w.collider);
+        }
+    }
+    for (Rigidbody* b : bodiesToSync_) syncBody(b);
     std::vector<Collider*> rehome;
-    for (Collider* c : standalone_) {
+    for (Collider* c : collidersToSync_) {
+        if (c->world_ != this || !c->object_) continue;  // a body above took it in
         if (c->transform()->changeVersion() != c->seenVersion_ && !c->isTrigger_ && c->canBeOnBody() &&
-            findBodyFor(c) != nullptr) {
+            bodyAbove(c) != nullptr) {
             rehome.push_back(c);  // moved under a body
             continue;
         }
@@ -483,6 +526,41 @@ void PhysicsWorld::SyncTransforms() {
     if (needsRefilter_) refilterPairs();
     syncNeeded_ = false;
     syncedVersion_ = Transform::watchedChangeVersion();
+}
+
+void PhysicsWorld::visitBody(Rigidbody* b) {
+    if (b == nullptr || b->world_ != this || b->syncPass_ == syncPass_) return;
+    b->syncPass_ = syncPass_;
+    bodiesToSync_.push_back(b);
+}
+
+void PhysicsWorld::visitStandalone(Collider* c) {
+    if (c->world_ != this || c->syncPass_ == syncPass_) return;
+    c->syncPass_ = syncPass_;
+    collidersToSync_.push_back(c);
+}
+
+void PhysicsWorld::watch(Transform* t, Watcher w) {
+    t->Watch();
+    watchers_[t].push_back(w);
+}
+
+void PhysicsWorld::unwatch(Transform* t, const void* entity) {
+    auto it = watchers_.find(t);
+    if (it == watchers_.end()) return;
+    std::erase_if(it->second, [entity](const Watcher& w) {
+        return static_cast<const void*>(w.body) == entity || static_cast<const void*>(w.collider) == entity;
+    });
+    if (it->second.empty()) watchers_.erase(it);
+}
+
+Rigidbody* PhysicsWorld::bodyAbove(Collider* c) {
+    if (c->bodyAboveHierarchy_ != Transform::hierarchyVersion() || c->bodyAboveBodies_ != bodySet_) {
+        c->bodyAbove_ = findBodyFor(c);
+        c->bodyAboveHierarchy_ = Transform::hierarchyVersion();
+        c->bodyAboveBodies_ = bodySet_;
+    }
+    return c->bodyAbove_;
 }
 
 void PhysicsWorld::SyncIfMoved() {
@@ -508,7 +586,7 @@ void PhysicsWorld::syncBody(Rigidbody* b) {
         for (Collider* c : b->children_) {
             if (!c->chainMoved(bt)) continue;
             childMoved = true;
-            if (c->transform() != bt && findBodyFor(c) != b) leaving.push_back(c);
+            if (c->transform() != bt && bodyAbove(c) != b) leaving.push_back(c);
         }
     }
     for (Collider* c : leaving) ReattachCollider(c);
@@ -525,7 +603,7 @@ void PhysicsWorld::syncStandalone(Collider* c) {
     }
     if (c->transform()->changeVersion() == c->seenVersion_ && !c->shapeDirty_) return;
     if (c->isTrigger_) {
-        Rigidbody* follows = findBodyFor(c);
+        Rigidbody* follows = bodyAbove(c);
         if (follows != c->body_) contacts_->ColliderRemoved(c);
         c->body_ = follows;
     }
@@ -533,7 +611,8 @@ void PhysicsWorld::syncStandalone(Collider* c) {
     Quaternion q;
     c->shapePose(p, q, s);
     if (s != c->shapeScale_) c->shapeDirty_ = true;
-    if (!c->isTrigger_) wakeTouching(o);  // where it was
+    btVector3 wasMin, wasMax;
+    if (!c->isTrigger_) o->getCollisionShape()->getAabb(o->getWorldTransform(), wasMin, wasMax);
     o->setWorldTransform(ToBt(p, q));
     o->setInterpolationWorldTransform(o->getWorldTransform());
     if (c->shapeDirty_) {
@@ -546,7 +625,19 @@ void PhysicsWorld::syncStandalone(Collider* c) {
         // Right before a step the simulation updates the boxes of active objects itself.
         world_->updateSingleAabb(o);
     }
-    if (!c->isTrigger_) wakeTouching(o);  // where it is now
+    if (!c->isTrigger_) {
+        // Bodies resting where it was and where it is now.
+        btVector3 isMin, isMax;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), isMin, isMax);
+        if (TestAabbAgainstAabb2(wasMin, wasMax, isMin, isMax)) {
+            wasMin.setMin(isMin);
+            wasMax.setMax(isMax);
+            wakeTouching(o, wasMin, wasMax);  // a small move: one look over both
+        } else {
+            wakeTouching(o, wasMin, wasMax);
+            wakeTouching(o, isMin, isMax);
+        }
+    }
     c->markSeen();
 }
 

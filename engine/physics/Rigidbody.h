@@ -98,6 +98,8 @@ private:
     void prepareStep(float dt, const Vector3& gravity);
     void writeBack();
     void markSeen();
+    // The compound is built again at the world's next sync.
+    void reshapeLater();
     void removeChild(Collider* c);
     Vector3 applyInverseInertia(const Vector3& torque) const;
     float stepDelta() const;
@@ -138,6 +140,7 @@ private:
     bool awakeBeforeStep_ = false;
     unsigned seenVersion_ = ~0u;
     int seenLayer_ = -1;
+    unsigned syncPass_ = 0;  // the world's sync that last visited it
 };
 
 }  // namespace engine
