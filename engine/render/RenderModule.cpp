@@ -95,24 +95,8 @@ Matrix4x4 fitShadow(const Camera& cam, const Light& light) {
     return Matrix4x4::Ortho(lo.x, hi.x, lo.y, hi.y, lo.z - 150.0f, hi.z + 10.0f) * worldToLight;
 }
 
-void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, RenderView& view, bool drawLists = true) {
-    if (!drawLists) {
-        backend.RenderCamera(view);
-        callOverlays(&cam, target ? target : view.target, view.pixelRect);
-        return;
-    }
-    Frustum frustum(view.viewProjection);
-    g_queue.Clear();
-    for (Renderer* r : Renderer::all()) {
-        if (!onLayer(r, cam.cullingMask())) continue;
-        Bounds b;
-        if (!r->GetWorldBounds(b) || !frustum.Intersects(b)) continue;
-        r->Collect(g_queue, &view);
-    }
-    g_queue.Build();
-    view.queue = &g_queue;
-    backend.stats().visibleRenderers += static_cast<int>(g_queue.items().size());
-
+// Light, shadows and fog of a view; whether its shadow map is drawn.
+bool lightView(const Camera& cam, RenderView& view) {
     Light* light = Light::main();
     view.hasLight = light != nullptr;
     if (light) {
@@ -124,15 +108,49 @@ void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, Rende
         view.shadowStrength = light->shadowStrength;
         view.shadowBias = light->shadowBias;
     }
-    g_shadowQueue.Clear();
-    if (view.shadows) {
-        view.shadowViewProjection = fitShadow(cam, *light);
-        Frustum shadowFrustum(view.shadowViewProjection);
+    if (view.shadows) view.shadowViewProjection = fitShadow(cam, *light);
+    return view.shadows;
+}
+
+// `seen` and `casters` are what the frame's visibility pass found for this camera, given while nothing since then
+// changed what they were found from; without them every renderer is tested here (captures, or a visibility
+// handler that switched renderers, moved the camera or turned the light).
+void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, RenderView& view, bool drawLists = true,
+               const std::vector<Renderer*>* seen = nullptr, const std::vector<Renderer*>* casters = nullptr,
+               const Matrix4x4* listedShadow = nullptr) {
+    if (!drawLists) {
+        backend.RenderCamera(view);
+        callOverlays(&cam, target ? target : view.target, view.pixelRect);
+        return;
+    }
+    g_queue.Clear();
+    if (seen != nullptr) {
+        for (Renderer* r : *seen) r->Collect(g_queue, &view);
+    } else {
+        Frustum frustum(view.viewProjection);
         for (Renderer* r : Renderer::all()) {
-            if (!r->castShadows()) continue;
+            if (!onLayer(r, cam.cullingMask())) continue;
             Bounds b;
-            if (!r->GetWorldBounds(b) || !shadowFrustum.Intersects(b)) continue;
-            r->Collect(g_shadowQueue, nullptr);
+            if (!r->GetWorldBounds(b) || !frustum.Intersects(b)) continue;
+            r->Collect(g_queue, &view);
+        }
+    }
+    g_queue.Build();
+    view.queue = &g_queue;
+    backend.stats().visibleRenderers += static_cast<int>(g_queue.items().size());
+
+    g_shadowQueue.Clear();
+    if (lightView(cam, view)) {
+        if (casters != nullptr && listedShadow != nullptr && *listedShadow == view.shadowViewProjection) {
+            for (Renderer* r : *casters) r->Collect(g_shadowQueue, nullptr);
+        } else {
+            Frustum shadowFrustum(view.shadowViewProjection);
+            for (Renderer* r : Renderer::all()) {
+                if (!r->castShadows()) continue;
+                Bounds b;
+                if (!r->GetWorldBounds(b) || !shadowFrustum.Intersects(b)) continue;
+                r->Collect(g_shadowQueue, nullptr);
+            }
         }
         g_shadowQueue.Build(true);
         view.shadowQueue = &g_shadowQueue;
@@ -247,6 +265,22 @@ bool RenderModule::seenBy(Renderer& r, const std::vector<CameraCull>& culls) {
     return false;
 }
 
+bool RenderModule::listForDraw(Renderer& r) {
+    Bounds b;
+    if (!r.GetWorldBounds(b)) return false;
+    const int layer = r.gameObject()->layer() & 31;
+    bool seen = false;
+    for (CameraCull& cull : culls_) {
+        if (((cull.mask >> layer) & 1) && cull.frustum.Intersects(b)) {
+            seen = true;
+            cull.seen.push_back(&r);
+        }
+        // The shadow pass takes casters on every layer.
+        if (cull.shadows && r.castShadows() && cull.shadowFrustum.Intersects(b)) cull.casters.push_back(&r);
+    }
+    return seen;
+}
+
 void RenderModule::CullLate(Renderer& r) {
     RenderModule* m = g_module;
     if (m == nullptr || m->drawLists_ || r.visibleInternal() || r.listedStamp != g_stamp) return;
@@ -258,9 +292,26 @@ void RenderModule::CullLate(Renderer& r) {
 void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
     ++g_stamp;
     std::vector<CameraCull>& culls = culls_;
-    culls.clear();
-    for (Camera* cam : cameras)
-        culls.push_back({Frustum(cam->projectionMatrix() * cam->worldToCameraMatrix()), cam->cullingMask()});
+    culls.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        Camera* cam = cameras[i];
+        CameraCull& c = culls[i];
+        c.viewProjection = cam->projectionMatrix() * cam->worldToCameraMatrix();
+        c.frustum = Frustum(c.viewProjection);
+        c.mask = cam->cullingMask();
+        c.seen.clear();
+        c.casters.clear();
+        c.shadows = false;
+        if (drawLists_ && !cam->isDestroyed() && cam->isActiveAndEnabled()) {
+            RenderView view;
+            if (lightView(*cam, view)) {
+                c.shadows = true;
+                c.shadowViewProjection = view.shadowViewProjection;
+                c.shadowFrustum = Frustum(c.shadowViewProjection);
+            }
+        }
+    }
+    listedChanges_ = Renderer::allChanges();
 
     // Tell the changes only after all are known, since a handler may switch renderers on or off.
     std::vector<Ref<Renderer>> appeared, vanished;
@@ -272,7 +323,7 @@ void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
         r->listedIndex = static_cast<int>(i);
         // Drawing nothing, a renderer nobody asks about (most are the cubes of moving cars) need not be culled.
         if (!drawLists_ && !r->visibilityObserved()) continue;
-        const bool seen = seenBy(*r, culls);
+        const bool seen = drawLists_ ? listForDraw(*r) : seenBy(*r, culls);
         if (r->visibleInternal()) ++listedVisible;
         if (seen != r->visibleInternal()) (seen ? appeared : vanished).emplace_back(r);
     }
@@ -317,11 +368,16 @@ void RenderModule::Render() {
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     updateVisibility(cameras);
-    for (Camera* cam : cameras) {
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        Camera* cam = cameras[i];
         if (cam->isDestroyed() || !cam->isActiveAndEnabled()) continue;
         RenderView view;
         buildView(*cam, nullptr, view);
-        renderOne(backend_, *cam, nullptr, view, drawLists_);
+        const CameraCull& cull = culls_[i];
+        // The lists hold while no renderer came or went and the camera stands where it was culled from.
+        const bool listed = drawLists_ && listedChanges_ == Renderer::allChanges() && cull.viewProjection == view.viewProjection;
+        renderOne(backend_, *cam, nullptr, view, drawLists_, listed ? &cull.seen : nullptr,
+                  listed && cull.shadows ? &cull.casters : nullptr, listed && cull.shadows ? &cull.shadowViewProjection : nullptr);
     }
     DrawScreenOverlays(nullptr);
 }

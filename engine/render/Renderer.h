@@ -57,6 +57,8 @@ public:
 
     /// Every enabled renderer on an active object.
     static const std::vector<Renderer*>& all();
+    /// Increases whenever a renderer joins or leaves all().
+    static unsigned long long allChanges();
 
     // Used by the render module.
     /// The box in the object's own space; false when there is nothing to draw.
