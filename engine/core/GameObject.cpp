@@ -22,6 +22,7 @@ GameObject* parentObjectOf(const GameObject* go) {
 
 namespace {
 unsigned long long g_layerChanges = 0;
+unsigned long long g_callbackChanges = 0;
 }
 
 GameObject::GameObject() = default;
@@ -98,6 +99,8 @@ void GameObject::SetLayer(int layer) {
 
 unsigned long long GameObject::layerChanges() { return g_layerChanges; }
 
+unsigned long long GameObject::callbackChanges() { return g_callbackChanges; }
+
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
@@ -148,6 +151,7 @@ Component* GameObject::AddComponentInstance(std::shared_ptr<Component> component
     Component* raw = component.get();
     raw->gameObject_ = this;
     if (callbackMask != ~0u) raw->callbacks_ = callbackMask;
+    if ((componentCallbacks_ | raw->callbacks_) != componentCallbacks_) ++g_callbackChanges;
     componentCallbacks_ |= raw->callbacks_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_ && !isDetached()) Engine::current().queueAwake(this);

@@ -60,6 +60,8 @@ public:
     /// Every callback kind (detail::CallbackBits) that a component ever added here implements; never cleared, so
     /// a zero bit means no component here can want that call.
     unsigned componentCallbacks() const { return componentCallbacks_; }
+    /// Increases whenever any object's componentCallbacks() gains a step or handler.
+    static unsigned long long callbackChanges();
     Component* GetComponentByTypeName(std::string_view typeName) const;
 
     /// Finds an active object by name in the loaded scenes, or by slash path from a root ("A/B/C").

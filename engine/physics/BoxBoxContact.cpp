@@ -102,10 +102,13 @@ void BoxBoxContact::processCollision(const btCollisionObjectWrapper* body0, cons
     btVector3 normal, corners[4];
     btScalar distances[4];
     int count = 0;
-    // A point is given on body 1, with the normal pointing from body 1 to body 0.
-    if (CornersOnFace(*box0, t0, *box1, t1, normal, corners, distances, count)) {
+    // A point is given on body 1, with the normal pointing from body 1 to body 0. Only the smaller box can lie
+    // on a face of the other.
+    const btVector3 h0 = box0->getHalfExtentsWithMargin(), h1 = box1->getHalfExtentsWithMargin();
+    const bool firstSmaller = h0.x() * h0.y() * h0.z() <= h1.x() * h1.y() * h1.z();
+    if (firstSmaller && CornersOnFace(*box0, t0, *box1, t1, normal, corners, distances, count)) {
         for (int i = 0; i < count; ++i) result->addContactPoint(normal, corners[i] - normal * distances[i], distances[i]);
-    } else if (CornersOnFace(*box1, t1, *box0, t0, normal, corners, distances, count)) {
+    } else if (!firstSmaller && CornersOnFace(*box1, t1, *box0, t0, normal, corners, distances, count)) {
         for (int i = 0; i < count; ++i) result->addContactPoint(-normal, corners[i], distances[i]);
     } else {
         btDiscreteCollisionDetectorInterface::ClosestPointInput input;

@@ -20,6 +20,10 @@ namespace engine {
 using bullet::FromBt;
 using bullet::ToBt;
 
+struct PhysicsWorld::WakeBox {
+    btVector3 min, max;
+};
+
 namespace {
 
 struct PairFilter : btOverlapFilterCallback {
@@ -239,9 +243,31 @@ void PhysicsWorld::Simulate(float dt) {
     static_cast<EngineDispatcher*>(dispatcher_.get())->touches.clear();
     world_->stepSimulation(dt, 0, dt);
     for (Rigidbody* b : bodies_) b->writeBack();
+    parkLostBodies();
     syncedVersion_ = Transform::watchedChangeVersion();
     contacts_->Collect();
     contacts_->Dispatch();
+}
+
+void PhysicsWorld::parkLostBodies() {
+    // Well below everything that is not thrown about, a falling body can never meet anything again: it stops
+    // there instead of falling (and being stepped) for the rest of the scene. Bodies that may not sleep fall on.
+    constexpr btScalar kLostDepth = 50;
+    for (Rigidbody* b : bodies_) {
+        btRigidBody* body = b->body_.get();
+        const btBroadphaseProxy* proxy = body != nullptr && b->inWorld_ ? body->getBroadphaseHandle() : nullptr;
+        if (proxy == nullptr) continue;
+        if (b->isKinematic_) {
+            floor_ = std::min(floor_, proxy->m_aabbMin.y());
+            continue;
+        }
+        if (!body->isActive() || body->getActivationState() == DISABLE_DEACTIVATION) continue;
+        if (proxy->m_aabbMax.y() < floor_ - kLostDepth && body->getLinearVelocity().y() < 0) {
+            body->setLinearVelocity(btVector3(0, 0, 0));
+            body->setAngularVelocity(btVector3(0, 0, 0));
+            body->setActivationState(ISLAND_SLEEPING);
+        }
+    }
 }
 
 void PhysicsWorld::SetGravity(const Vector3& g) { gravity_ = g; }
@@ -452,6 +478,7 @@ void PhysicsWorld::addStandalone(Collider* c) {
     o->forceActivationState(c->body_ != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (!c->isTrigger_) wakeTouching(o);
+    if (c->body_ == nullptr) floor_ = std::min(floor_, o->getBroadphaseHandle()->m_aabbMin.y());
     standalone_.push_back(c);
     c->markSeen();
 }
@@ -471,6 +498,30 @@ void PhysicsWorld::wakeTouching(btCollisionObject* o) {
     btVector3 mn, mx;
     o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
     wakeTouching(o, mn, mx);
+}
+
+void PhysicsWorld::wakeLater(const btVector3& mn, const btVector3& mx) {
+    // Boxes that touch or nearly touch are looked over as one (an arm's bars move together every frame).
+    for (WakeBox& w : wakes_) {
+        btVector3 lo = w.min, hi = w.max;
+        lo.setMin(mn);
+        hi.setMax(mx);
+        auto volume = [](const btVector3& a, const btVector3& b) {
+            const btVector3 d = b - a;
+            return (d.x() + 0.1f) * (d.y() + 0.1f) * (d.z() + 0.1f);
+        };
+        if (volume(lo, hi) <= 1.5f * (volume(w.min, w.max) + volume(mn, mx))) {
+            w.min = lo;
+            w.max = hi;
+            return;
+        }
+    }
+    wakes_.push_back({mn, mx});
+}
+
+void PhysicsWorld::wakePending() {
+    for (const WakeBox& w : wakes_) wakeTouching(nullptr, w.min, w.max);
+    wakes_.clear();
 }
 
 void PhysicsWorld::wakeTouching(btCollisionObject* o, const btVector3& mn, const btVector3& mx) {
@@ -493,6 +544,7 @@ void PhysicsWorld::wakeTouching(btCollisionObject* o, const btVector3& mn, const
 
 void PhysicsWorld::SyncTransforms() {
     ++syncPass_;
+    syncing_ = true;
     bodiesToSync_.clear();
     collidersToSync_.clear();
     // A layer change is no move: look at everything then (it is rare).
@@ -527,6 +579,8 @@ void PhysicsWorld::SyncTransforms() {
         }
         syncStandalone(c);
     }
+    syncing_ = false;
+    wakePending();
     for (Collider* c : rehome) ReattachCollider(c);
     if (needsRefilter_) refilterPairs();
     syncNeeded_ = false;
@@ -634,15 +688,13 @@ void PhysicsWorld::syncStandalone(Collider* c) {
         // Bodies resting where it was and where it is now.
         btVector3 isMin, isMax;
         o->getCollisionShape()->getAabb(o->getWorldTransform(), isMin, isMax);
-        if (TestAabbAgainstAabb2(wasMin, wasMax, isMin, isMax)) {
-            wasMin.setMin(isMin);
-            wasMax.setMax(isMax);
-            wakeTouching(o, wasMin, wasMax);  // a small move: one look over both
-        } else {
-            wakeTouching(o, wasMin, wasMax);
-            wakeTouching(o, isMin, isMax);
-        }
+        wakeLater(wasMin, wasMax);
+        wakeLater(isMin, isMax);
+        if (!syncing_) wakePending();
     }
+    // Triggers riding a body go where the body goes.
+    if (c->body_ == nullptr && o->getBroadphaseHandle() != nullptr)
+        floor_ = std::min(floor_, o->getBroadphaseHandle()->m_aabbMin.y());
     c->markSeen();
 }
 

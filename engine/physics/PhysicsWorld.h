@@ -104,6 +104,10 @@ private:
     void syncBody(Rigidbody* b);
     void wakeTouching(btCollisionObject* object);
     void wakeTouching(btCollisionObject* object, const btVector3& aabbMin, const btVector3& aabbMax);
+    // Moved static colliders wake what rests against them once the sync has moved them all.
+    void wakeLater(const btVector3& aabbMin, const btVector3& aabbMax);
+    void wakePending();
+    void parkLostBodies();
     void refreshMaterials();
     void refilterPairs();
     friend class Rigidbody;
@@ -127,6 +131,11 @@ private:
     // Bodies whose compound must be rebuilt (a collider joined or changed size).
     std::vector<Rigidbody*> reshaped_;
     unsigned syncPass_ = 0;
+    bool syncing_ = false;
+    // The lowest bottom any static or kinematic collider has had; nothing falling below it meets anything.
+    float floor_ = 3.0e38f;
+    struct WakeBox;
+    std::vector<WakeBox> wakes_;
     unsigned long long seenLayerChanges_ = ~0ull;
     unsigned long long bodySet_ = 0;  // increases whenever a body joins or leaves
     Vector3 gravity_{0, -9.81f, 0};

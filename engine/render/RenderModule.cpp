@@ -281,12 +281,41 @@ bool RenderModule::listForDraw(Renderer& r) {
     return seen;
 }
 
+int RenderModule::pass() { return g_stamp; }
+
 void RenderModule::CullLate(Renderer& r) {
     RenderModule* m = g_module;
-    if (m == nullptr || m->drawLists_ || r.visibleInternal() || r.listedStamp != g_stamp) return;
+    // Only a renderer that was in all() at the last pass has an answer for it.
+    const bool listed = r.listedStamp == g_stamp || (r.allIndex() >= 0 && r.enabledPass < g_stamp);
+    if (m == nullptr || m->drawLists_ || r.visibleInternal() || !listed) return;
+    // Asked once, it is observed from now on.
+    if (r.observedIn != m->observedBuild_) {
+        r.observedIn = m->observedBuild_;
+        m->observed_.push_back(&r);
+        m->observedSorted_ = false;
+    }
     if (!seenBy(r, m->culls_)) return;
     r.SetVisibleInternal(true);
     m->addVisible(&r);
+}
+
+void RenderModule::refreshObserved() {
+    if (observedAll_ != Renderer::allChanges() || observedCallbacks_ != GameObject::callbackChanges()) {
+        observedAll_ = Renderer::allChanges();
+        observedCallbacks_ = GameObject::callbackChanges();
+        ++observedBuild_;
+        observed_.clear();
+        for (Renderer* r : Renderer::all()) {
+            if (!r->visibilityObserved()) continue;
+            r->observedIn = observedBuild_;
+            observed_.push_back(r);
+        }
+        observedSorted_ = true;
+    } else if (!observedSorted_) {
+        std::sort(observed_.begin(), observed_.end(),
+                  [](const Renderer* a, const Renderer* b) { return a->allIndex() < b->allIndex(); });
+        observedSorted_ = true;
+    }
 }
 
 void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
@@ -315,14 +344,13 @@ void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
 
     // Tell the changes only after all are known, since a handler may switch renderers on or off.
     std::vector<Ref<Renderer>> appeared, vanished;
-    const std::vector<Renderer*>& all = Renderer::all();
+    // Drawing nothing, a renderer nobody asks about (most are the cubes of moving cars) need not be culled.
+    if (!drawLists_) refreshObserved();
+    const std::vector<Renderer*>& listed = drawLists_ ? Renderer::all() : observed_;
     size_t listedVisible = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        Renderer* r = all[i];
+    for (Renderer* r : listed) {
         r->listedStamp = g_stamp;
-        r->listedIndex = static_cast<int>(i);
-        // Drawing nothing, a renderer nobody asks about (most are the cubes of moving cars) need not be culled.
-        if (!drawLists_ && !r->visibilityObserved()) continue;
+        r->listedIndex = r->allIndex();
         const bool seen = drawLists_ ? listForDraw(*r) : seenBy(*r, culls);
         if (r->visibleInternal()) ++listedVisible;
         if (seen != r->visibleInternal()) (seen ? appeared : vanished).emplace_back(r);

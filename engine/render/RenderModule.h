@@ -54,6 +54,8 @@ public:
     static RenderModule* current();
     /// A renderer asked about for the first time while nothing is drawn: its visibility in the last pass.
     static void CullLate(Renderer& renderer);
+    /// Visibility passes run so far.
+    static int pass();
 
 private:
     // One camera in the last visibility pass. When the frame is drawn, the pass also lists what the camera draws
@@ -82,6 +84,13 @@ private:
     bool drawLists_ = true;
     std::vector<CameraCull> culls_;  // the last visibility pass's cameras
     unsigned long long listedChanges_ = 0;  // Renderer::allChanges() when the draw lists were made
+    // Drawing nothing: the renderers someone observes (Renderer::visibilityObserved), in all()'s order, made
+    // again when renderers come or go or objects gain handlers, and the counters it was made at.
+    void refreshObserved();
+    std::vector<Renderer*> observed_;
+    unsigned observedBuild_ = 0;
+    bool observedSorted_ = true;
+    unsigned long long observedAll_ = ~0ull, observedCallbacks_ = ~0ull;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ void Renderer::OnEnable() {
     registry_ = static_cast<int>(registry().size());
     registry().push_back(this);
     ++g_registryChanges;
+    enabledPass = RenderModule::pass();
 }
 
 void Renderer::OnDisable() {
