@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
@@ -32,6 +33,7 @@
 // The car first: the level's handles to it need the whole class.
 #include "race/vehicles/Car.h"
 #include "race/ai/AI.h"
+#include "race/flow/Autopilot.h"
 #include "race/flow/HeadlessModules.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
@@ -56,6 +58,8 @@ struct Options {
     bool fullScreen = false;
     bool vsync = false;
     bool checkContent = false;
+    std::string allowProblems;
+    std::string writeRegistry;
     std::string viaLoader;
     std::string track;
     int laps = 0;
@@ -94,7 +98,7 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     } else if (velmora::QuickRaceHandOver::IsTheme(o.scene)) {
         if (!launchQuickRaceScene(engine, o)) return 1;
     } else if (!o.scene.empty()) {
-        engine.switchSceneNow(o.scene);
+        GameSetup::StartScene(engine, o.scene);
     }
     int frames = o.frames < 0 ? 600 : o.frames;
     const float frameTime = 1.0f / 60.0f;
@@ -147,40 +151,6 @@ std::string scratchDataDir() {
     return made != nullptr ? std::string(made) : std::string();
 }
 
-/// With autopilot the player's car is handed to its AI driver, and once the countdown has started the race the
-/// keyboard is taken off it so the two do not fight over the car.
-class WindowAutopilot {
-public:
-    void AfterFrame() {
-        velmora::LevelRace* level = _level.get();
-        if (level == nullptr) {
-            if (_searched) return;
-            level = findLevel();
-            if (level == nullptr) return;
-            _level = level;
-            _searched = true;
-        }
-        if (!_handedOver && level->playerCar) {
-            if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
-            _handedOver = true;
-        }
-        velmora::ControlController* controls = level->controlController.get();
-        if (level->raceManager && level->raceManager->isRacing && controls != nullptr && controls->MoveControlEnabled())
-            controls->SetMoveControlEnabled(false);
-    }
-
-private:
-    static velmora::LevelRace* findLevel() {
-        for (engine::Scene* scene : engine::SceneManager::loadedScenes())
-            for (engine::GameObject* root : scene->GetRootGameObjects())
-                if (auto* level = root->GetComponentInChildren<velmora::LevelRace>(false)) return level;
-        return nullptr;
-    }
-    engine::Ref<velmora::LevelRace> _level;
-    bool _searched = false;
-    bool _handedOver = false;
-};
-
 int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window) {
     std::unique_ptr<engine::GlRenderBackend> backend;
     try {
@@ -204,7 +174,7 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         engine.RemoveModule(&input);
         engine.RemoveModule(&window);
     };
-    std::unique_ptr<WindowAutopilot> autopilot;
+    std::unique_ptr<velmora::Autopilot> autopilot;
     if (!o.track.empty()) {
         // The countdown of the pause panel's traffic lights starts the race, as after the track list.
         velmora::VelmoraHeadlessRace::Options race;
@@ -226,7 +196,11 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         }
         if (launched.builtInCode)
             engine::Log::Info("The scene of '" + o.track + "' has no race level yet; racing on a circuit assembled in code.");
-        if (o.autopilot) autopilot = std::make_unique<WindowAutopilot>();
+        if (o.autopilot) {
+            // Its keys go in after the window's, each frame.
+            autopilot = std::make_unique<velmora::Autopilot>();
+            engine.AddModule(autopilot.get());
+        }
     } else if (velmora::QuickRaceHandOver::IsTheme(o.scene)) {
         if (!launchQuickRaceScene(engine, o)) {
             stopModules();
@@ -237,7 +211,7 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         if (scene.empty() && !o.screenshot.empty()) scene = engine::RenderTestScene::kName;
         // With nothing asked for, the game starts where a player starts it.
         if (scene.empty()) scene = velmora::Bootstrap::kSceneName;
-        engine.switchSceneNow(scene);
+        GameSetup::StartScene(engine, scene);
     }
 
     using clock = std::chrono::steady_clock;
@@ -252,7 +226,6 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         float dt = fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Tick(dt);
-        if (autopilot) autopilot->AfterFrame();
         if (fixedStep) continue;
         // Sleep off the rest of the frame when a frame rate is asked for; otherwise run as fast as we can.
         int fps = engine::FrameRate::targetFrameRate();
@@ -266,6 +239,7 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         }
     }
     engine.SendApplicationQuit();
+    if (autopilot) engine.RemoveModule(autopilot.get());
     stopModules();
     if (!o.screenshot.empty()) {
         // The capture logs its own failure; the exit status must tell it too.
@@ -293,19 +267,37 @@ int main(int argc, char** argv) {
     cli.add_flag("--vsync", o.vsync, "Wait for the display's refresh");
     cli.add_option("--via-loader", o.viaLoader, "Go to this built-in scene through the loading scene");
     cli.add_flag("--check-content", o.checkContent, "Load every shipped scene, template and data file, report problems");
+    cli.add_option("--allow-problems", o.allowProblems,
+                   "With --check-content: a file of known problems to count apart (\"<line> | <reason>\")");
+    cli.add_option("--write-registry", o.writeRegistry,
+                   "Write the component types, their fields and declared children as JSON to this file and exit");
     cli.add_option("--track", o.track,
                    "Race this campaign track (its scene key) in the window; with --headless race it, or a quick-race "
                    "theme, and exit");
     cli.add_option("--laps", o.laps, "Laps of the headless race (default: the track's)");
-    cli.add_flag("--autopilot", o.autopilot, "An AI driver steers the player's car too (tests and benchmarks)");
+    cli.add_flag("--autopilot", o.autopilot, "The player's car is driven at its keys by an AI driver (tests and benchmarks)");
     cli.add_option("--report", o.report, "Standings format at the end of a headless race")->check(CLI::IsMember({"json"}));
-    cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops");
+    cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                const double seconds = std::strtod(text.c_str(), &end);
+                const bool number = end != text.c_str() && *end == '\0';
+                if (number && seconds > 0.0 && seconds <= velmora::VelmoraHeadlessRace::kMaxTimeLimitSeconds) return {};
+                return "must be a number of seconds above 0 and at most " +
+                       std::to_string(static_cast<int>(velmora::VelmoraHeadlessRace::kMaxTimeLimitSeconds));
+            },
+            "SECONDS"));
     CLI11_PARSE(cli, argc, argv);
     engine::sdk::DebugConsole::SetDevMode(o.dev);
 
     if (o.checkContent) {
         engine::Engine engine;
-        return GameSetup::CheckContent(std::cout);
+        return GameSetup::CheckContent(std::cout, o.allowProblems);
+    }
+    if (!o.writeRegistry.empty()) {
+        engine::Engine engine;
+        return GameSetup::WriteRegistry(o.writeRegistry);
     }
     engine::Engine engine;
     if (o.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(o.seed));
@@ -323,6 +315,21 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Application::SetPersistentDataPath(scratch);
+    }
+    // Two copies on one data folder would each write over the other's save and settings.
+    engine::DataFolderLock folderLock;
+    std::string lockDetail;
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    switch (folderLock.Acquire(dataFolder, lockDetail)) {
+        case engine::DataFolderLock::Result::Held: break;
+        case engine::DataFolderLock::Result::InUse:
+            engine::Log::Error("The data folder " + dataFolder + " is in use by another copy of Velmora" +
+                               (lockDetail.empty() ? std::string() : " (" + lockDetail + ")") +
+                               "; close that copy first, or start this one with another --data-dir.");
+            return 1;
+        case engine::DataFolderLock::Result::Unavailable:
+            engine::Log::Warning("The data folder cannot be locked (" + lockDetail + "); another copy could share it.");
+            break;
     }
     GameSetup::RegisterContent();
     // Every way out flushes what is queued and removes a scratch data folder.

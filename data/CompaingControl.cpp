@@ -1,5 +1,6 @@
 #include "data/CompaingControl.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/DataManager.h"
@@ -29,6 +30,21 @@ CompaingControl& CompaingControl::Instance() {
 
 void CompaingControl::ResetForTests() { holder().reset(); }
 
+namespace {
+/// The saved racer numbers that name a racer, each once; a damaged save must not put "%racer_999%" on screen.
+std::vector<int> validOpponents(const TrackSaver& saved) {
+    std::vector<int> kept;
+    for (const int n : saved.opponents) {
+        if (n >= 1 && n <= Track::kOpponentNames && std::find(kept.begin(), kept.end(), n) == kept.end())
+            kept.push_back(n);
+    }
+    if (kept.size() != saved.opponents.size())
+        engine::Log::Warning("Saved opponents of track '" + saved.name + "' name racers that do not exist; " +
+                             std::to_string(saved.opponents.size() - kept.size()) + " dropped.");
+    return kept;
+}
+}  // namespace
+
 void CompaingControl::SetSaveData(const Save& save) {
     compaings = DataManager::GetCompaings();
     curCompaingNum = save.progressCompaing;
@@ -54,7 +70,7 @@ void CompaingControl::SetSaveData(const Save& save) {
                     track->bestRaceTime = t.raceTime;
                     track->finishPosition = t.finishPosition;
                     track->collectAllItems = t.collectAllItems;
-                    track->opponents = t.opponents;
+                    track->opponents = validOpponents(t);
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "data/JSONSaver.h"
 #include "data/Track.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/Json.h"
 
@@ -45,6 +46,8 @@ std::shared_ptr<Save> GameSaver::GameSave() {
 }
 
 void GameSaver::LoadOrCreateGame() {
+    // The file on disk is the unreadable one left in place; this session's record is the only progress.
+    if (_unreadableKept && _gameSave) return;
     if (JSONSaver::FileExist(GlobalSettings::File_save())) {
         try {
             CarManager::Instance().LoadCarsBase();
@@ -71,14 +74,23 @@ void GameSaver::LoadOrCreateGame() {
 void GameSaver::setAside() {
     const std::string& path = GlobalSettings::File_save();
     engine::FileWriteQueue::Global().Flush();
-    std::error_code ec;
-    std::filesystem::rename(path, path + kBadSuffix, ec);
-    if (ec) {
-        engine::Log::Error("Could not move the unreadable save aside: " + ec.message());
-    } else {
-        engine::Log::Warning("The unreadable save was kept as '" + path + kBadSuffix + "'.");
-    }
     _gameSave.reset();
+    // Each unreadable save gets a name of its own: an earlier one may be the only copy of real progress.
+    const std::string bad = engine::FileSystem::FreeSetAsideName(path + kBadSuffix);
+    std::error_code ec;
+    if (bad.empty()) {
+        ec = std::make_error_code(std::errc::file_exists);
+    } else {
+        std::filesystem::rename(path, bad, ec);
+    }
+    if (!ec) {
+        engine::Log::Warning("The unreadable save was kept as '" + bad + "'.");
+        return;
+    }
+    // Never write a fresh save over the only copy of the old one: this session's progress stays in memory.
+    _unreadableKept = true;
+    engine::Log::Error("Could not move the unreadable save aside (" + ec.message() +
+                       "); it is left as it is and this session's progress is not written.");
 }
 
 void GameSaver::CreateSave() { InitSave(); }
@@ -89,6 +101,11 @@ void GameSaver::InitSave() {
     save->car.clear();
     save->quickRace = QuickRaceSaver{};
     _gameSave = save;
+    if (_unreadableKept) {
+        CarManager::Instance().SetSaveData(save->cars);
+        CompaingControl::Instance().SetSaveData(*save);
+        return;
+    }
     SaveGame(false);
     LoadGame();
 }
@@ -108,6 +125,7 @@ void GameSaver::SaveGame(bool asyncTask) {
         engine::Log::Warning("SaveGame: there is no save to write.");
         return;
     }
+    if (_unreadableKept) return;
     const std::string text = engine::Json::ToJson(*_gameSave);
     if (asyncTask) {
         JSONSaver::SaveAsync(text, GlobalSettings::File_save());
@@ -116,7 +134,10 @@ void GameSaver::SaveGame(bool asyncTask) {
     }
 }
 
-void GameSaver::SaveGame(const Save& save) { JSONSaver::Save(engine::Json::ToJson(save), GlobalSettings::File_save()); }
+void GameSaver::SaveGame(const Save& save) {
+    if (_unreadableKept) return;
+    JSONSaver::Save(engine::Json::ToJson(save), GlobalSettings::File_save());
+}
 
 void GameSaver::SaveTrack(const Track& track) {
     auto save = GameSave();

@@ -17,8 +17,8 @@ public:
 
     /// The current record; loaded or created on first use. Never null unless even a fresh save failed.
     static std::shared_ptr<Save> GameSave();
-    /// The load-or-create step of start-up and garage: an unreadable file is moved aside as "data.bad" and a
-    /// fresh save is started; nothing escapes.
+    /// The load-or-create step of start-up and garage: an unreadable file is moved aside as "data.bad" (or the
+    /// next free "data.bad.N") and a fresh save is started; nothing escapes.
     static void LoadOrCreateGame();
     static void CreateSave();
     /// A new record with version "1.1", written at once and read back.
@@ -33,9 +33,15 @@ public:
     static void SaveCar(const CarSlot& carSlot);
 
     /// Forgets the record (tests).
-    static void ResetForTests() { _gameSave.reset(); }
+    static void ResetForTests() {
+        _gameSave.reset();
+        _unreadableKept = false;
+    }
 
 private:
+    /// Moves the unreadable file to the first free name of "data.bad", "data.bad.1", …
     static void setAside();
     static inline std::shared_ptr<Save> _gameSave;
+    /// An unreadable save that could not be moved aside: nothing may be written over it this session.
+    static inline bool _unreadableKept = false;
 };

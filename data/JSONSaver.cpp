@@ -25,11 +25,13 @@ void JSONSaver::SaveAsync(const std::string& text, const std::string& fileName) 
 }
 
 std::optional<std::string> JSONSaver::Load(const std::string& fileName) {
+    // A write still queued is part of the file as the game knows it.
+    engine::FileWriteQueue::Global().Flush();
     const bool exists = engine::FileSystem::Exists(fileName);
     velmora::DataServices::Assert(exists, "JSON::Load", "file not exist");
     if (!exists) return std::nullopt;
     try {
-        return engine::FileSystem::ReadAllText(fileName);
+        return engine::FileSystem::ReadAllText(fileName, kMaxFileBytes);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("Failed to load. Reason: ") + e.what());
         throw;
@@ -42,7 +44,10 @@ std::optional<std::string> JSONSaver::LoadFromAssets(const std::string& name) {
     return asset->text();
 }
 
-bool JSONSaver::FileExist(const std::string& fileName) { return engine::FileSystem::Exists(fileName); }
+bool JSONSaver::FileExist(const std::string& fileName) {
+    engine::FileWriteQueue::Global().Flush();
+    return engine::FileSystem::Exists(fileName);
+}
 
 void JSONSaver::Delete(const std::string& fileName) {
     if (!engine::FileSystem::Exists(fileName)) return;

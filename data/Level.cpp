@@ -64,13 +64,16 @@ void Level::applySettings() {
 void Level::chargeBatteryInvoker() { SettingManager::instance().chargeInvalidate(); }
 
 void Level::Awake() {
-    DataServices::InstallDefaults();
     FPSDisplay::setDEBUG(false);
     Stats::setDEBUG(false);
     if (_instance.get() != nullptr && _instance.get() != this)
         throw std::runtime_error("Level instance is already initialized.");
     _instance = this;
+    InitProcess();
+}
 
+void Level::InitProcess() {
+    DataServices::InstallDefaults();
     if (!ServiceManager::HasService<BackendService>()) {
         engine::GameObject* go = engine::GameObject::Create("BackendService");
         engine::Object::DontDestroyOnLoad(go);
@@ -118,6 +121,9 @@ void Level::OnApplicationPause(bool paused) {
 
 void Level::OnDestroy() { SettingManager::instance().flush(); }
 
-ENGINE_REGISTER_COMPONENT(Level) { type.field("environment", &Level::environment); }
+ENGINE_REGISTER_COMPONENT(Level) {
+    // Every scene controller fades its scene in, and its screens fade it out to leave.
+    type.field("environment", &Level::environment).sceneComponent("ScreenOverlay");
+}
 
 }  // namespace velmora

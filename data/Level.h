@@ -18,6 +18,10 @@ public:
 
     /// Throws std::runtime_error "Level instance is not initialized." with no live controller.
     static Level* instance();
+    /// What the first scene controller of the process sets up, once: the long-lived services, the settings,
+    /// the version line, the player's language, reminders cancelled. Later calls only make sure of the services.
+    /// A scene started directly without a controller of its own calls it first.
+    static void InitProcess();
 
     /// Throw "Property beads is abstract." / "Property coins is abstract." unless overridden.
     virtual void setBeads(int value);

@@ -72,7 +72,8 @@ engine::Routine Loader::progressRoutine(std::shared_ptr<engine::AsyncOperationHa
 ENGINE_REGISTER_COMPONENT(Loader) {
     type.field("_loadingText", &Loader::_loadingText)
         .field("_loadingProgress", &Loader::_loadingProgress)
-        .field("_titlePanel", &Loader::_titlePanel);
+        .field("_titlePanel", &Loader::_titlePanel)
+        .sceneComponent("ScreenOverlay");
 }
 
 }  // namespace velmora

@@ -7,7 +7,10 @@
 #include "data/SilentPictureEnvironment.h"
 #include "data/SoundPlayer.h"
 #include "data/TitlePanel.h"
+#include "data/DataManager.h"
 #include "engine/content/ComponentRegistration.h"
+#include "engine/content/ContentKeys.h"
+#include "engine/content/TextAsset.h"
 
 void engineRegisterComponent_GlobalSettings();
 
@@ -21,6 +24,10 @@ void RegisterDataComponents() {
     ENGINE_LINK_COMPONENT(TitlePanel);
     ENGINE_LINK_COMPONENT(Loader);
     ENGINE_LINK_COMPONENT(SoundPlayer);
+    engine::ContentKeys::AddSource("data", [](std::vector<engine::ContentKey>& keys) {
+        keys.push_back({engine::TextAsset::kAssetType, DataManager::kAssetName, "DataManager"});
+        keys.push_back({engine::TextAsset::kAssetType, GlobalSettings::Asset_cars, "CarManager"});
+    });
 }
 
 }  // namespace velmora

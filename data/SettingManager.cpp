@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "data/CurrentBundleVersion.h"
 #include "data/DataServices.h"
@@ -26,6 +28,9 @@ constexpr const char* kDamagedDataKey = "data.bad";
 constexpr const char* kDailyBonusIndexKey = "dailyBonus.index";
 constexpr const char* kDailyBonusCollectedKey = "dailyBonus.collectedDataTime";
 constexpr const char* kChargeDateTimeKey = "chargeDateTime";
+// The kinds of PreferencesStore::StoredValue.
+constexpr int kIntKind = 0;
+constexpr int kStringKind = 2;
 
 std::unique_ptr<SettingManager>& holder() {
     static std::unique_ptr<SettingManager> manager;
@@ -52,7 +57,12 @@ void SettingManager::ResetForTests() { holder().reset(); }
 
 void SettingManager::init() {
     if (isInitialized) return;
-    if (hasKey(kVersionKey)) {
+    _damage.clear();
+    const bool known = hasKey(kVersionKey);
+    // Settings without their version row are a damaged store, not a new installation: read what is there.
+    const bool versionLost = !known && hasKey(kDataKey);
+    if (known || versionLost) {
+        if (versionLost) _damage.emplace_back("the \"version\" row is missing");
         restore();
         if (getString(kVersionKey, "") != engine::Application::version() ||
             getInt(kBundleKey, 0) != CurrentBundleVersion::bundleVersionCode) {
@@ -76,33 +86,108 @@ void SettingManager::init() {
 }
 
 void SettingManager::restore() {
-    if (hasKey(kDataKey)) {
-        const std::string text = getString(kDataKey, "");
-        engine::Log::Info("data Json: " + text);
+    std::string unreadText;
+    const auto stored = engine::Preferences::Inspect(kDataKey);
+    if (!stored.exists) {
+        if (hasKey(kVersionKey)) _damage.emplace_back("the \"data\" row is missing");
+    } else if (stored.kind != kStringKind || stored.isNull) {
+        _damage.emplace_back(stored.isNull ? "the \"data\" row is NULL" : "the \"data\" row is not text");
+        unreadText = stored.text;
+    } else {
+        engine::Log::Info("data Json: " + stored.text);
+        std::vector<std::string> problems;
+        SettingData read;
         try {
-            SettingData read;
-            engine::Json::FromJsonOverwrite(text, read);
+            engine::Json::FromJsonLenient(stored.text, read, problems);
             _data = read;
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Settings could not be read, defaults kept: ") + e.what());
-            setString(kDamagedDataKey, text);
+            problems.emplace_back(e.what());
         }
+        if (!problems.empty()) {
+            std::string joined;
+            for (const auto& p : problems) joined += (joined.empty() ? "" : ", ") + p;
+            _damage.push_back("\"data\": " + joined);
+            unreadText = stored.text;
+        }
+        clampStoredValues();
         if (!isKnownLocale(_data.locale)) {
             engine::Log::Warning("Unknown locale '" + _data.locale + "' in the settings.");
             _data.locale = getLocale(engine::Application::systemLanguage());
         }
         engine::Log::Info("_data: " + _data.ToString());
     }
-    _dailyBonusIndex = std::clamp(getInt(kDailyBonusIndexKey, 0), 0, static_cast<int>(_dailyBonus.size()) - 1);
+    const auto index = engine::Preferences::Inspect(kDailyBonusIndexKey);
+    if (index.exists && index.kind != kIntKind) _damage.emplace_back("\"dailyBonus.index\" is not an integer");
+    const int storedIndex = getInt(kDailyBonusIndexKey, 0);
+    _dailyBonusIndex = std::clamp(storedIndex, 0, static_cast<int>(_dailyBonus.size()) - 1);
+    if (_dailyBonusIndex != storedIndex)
+        engine::Log::Warning("Setting 'dailyBonus.index' is " + std::to_string(storedIndex) + ", out of range; " +
+                             std::to_string(_dailyBonusIndex) + " is used.");
     _dailyBonusCollectedDateTime = readDateTime(kDailyBonusCollectedKey);
     _chargeDateTime = readDateTime(kChargeDateTimeKey);
+    if (!_damage.empty()) keepDamagedStore(unreadText);
+}
+
+void SettingManager::keepDamagedStore(const std::string& unreadText) {
+    // The copy comes first: nothing has replaced a stored value yet.
+    const std::string copy = engine::Preferences::KeepCopy();
+    if (!unreadText.empty()) {
+        if (const std::string key = freeDamagedKey(); !key.empty()) setString(key, unreadText);
+    }
+    std::string what;
+    for (const auto& d : _damage) what += (what.empty() ? "" : "; ") + d;
+    engine::Log::Error("Settings could not be read whole (" + what + "); " +
+                       (copy.empty() ? std::string("no copy of the store could be kept")
+                                     : "the store was copied to '" + copy + "'") +
+                       "; defaults are used for what could not be read.");
+    _damage.clear();
+}
+
+std::string SettingManager::freeDamagedKey() {
+    if (!hasKey(kDamagedDataKey)) return kDamagedDataKey;
+    for (int i = 1; i < 1000; ++i) {
+        std::string key = std::string(kDamagedDataKey) + "." + std::to_string(i);
+        if (!hasKey(key)) return key;
+    }
+    return {};
+}
+
+void SettingManager::clampStoredValues() {
+    auto clampInt = [](const char* name, int& value, int low, int high) {
+        const int kept = std::clamp(value, low, high);
+        if (kept == value) return;
+        engine::Log::Warning(std::string("Setting '") + name + "' is " + std::to_string(value) + ", out of range; " +
+                             std::to_string(kept) + " is used.");
+        value = kept;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    clampInt("_coins", _data._coins, 0, kMax);
+    clampInt("_beads", _data._beads, 0, kMax);
+    clampInt("charge", _data.charge, 0, kMaxCharge);
+    clampInt("winning", _data.winning, 0, kMax);
+    clampInt("coinsOverall", _data.coinsOverall, 0, kMax);
+    clampInt("beadsOverall", _data.beadsOverall, 0, kMax);
+    clampInt("gameSessionOverall", _data.gameSessionOverall, 0, kMax);
+    clampInt("gameSessionCount", _data.gameSessionCount, 0, kMax);
+    auto clampEnum = [](const char* name, auto& value, int last) {
+        const int raw = static_cast<int>(value);
+        if (raw >= 0 && raw <= last) return;
+        engine::Log::Warning(std::string("Setting '") + name + "' is " + std::to_string(raw) + ", out of range; 0 is used.");
+        value = static_cast<std::remove_reference_t<decltype(value)>>(0);
+    };
+    clampEnum("control", _data.control, static_cast<int>(SettingData::ControlType::Joystick));
+    clampEnum("privacyPolicy", _data.privacyPolicy, static_cast<int>(SettingData::PrivacyPolicyType::GDPR));
+    if (!std::isfinite(_data._miles) || _data._miles < 0.0f) {
+        engine::Log::Warning("Setting '_miles' is " + std::to_string(_data._miles) + ", out of range; 0 is used.");
+        _data._miles = 0.0f;
+    }
 }
 
 std::int64_t SettingManager::readDateTime(const std::string& key) {
     if (!hasKey(key)) return engine::Clock::NowUtcSeconds();
     const std::string text = getString(key, "");
     if (auto t = engine::DateTimeText::Parse(text)) return *t;
-    engine::Log::Warning("Unreadable date-time '" + text + "' under '" + key + "'; now is used.");
+    _damage.push_back("\"" + key + "\" is not a date-time");
     return engine::Clock::NowUtcSeconds();
 }
 

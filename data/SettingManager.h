@@ -56,7 +56,14 @@ public:
 
 private:
     SettingManager();
-    static std::int64_t readDateTime(const std::string& key);
+    /// Unreadable text counts as damage and gives now.
+    std::int64_t readDateTime(const std::string& key);
+    /// Values a player could not have (negative balances, charges above ten, unknown enum values) are clamped,
+    /// each with a warning.
+    void clampStoredValues();
+    /// Copies the store aside and keeps the unreadable text under a free "data.bad" key, then logs the damage.
+    void keepDamagedStore(const std::string& unreadText);
+    static std::string freeDamagedKey();
 
     std::vector<std::pair<Language, std::string>> _languageDictionary;
     SettingData _data;
@@ -64,6 +71,8 @@ private:
     std::vector<FreeGiftData> _dailyBonus;
     int _dailyBonusIndex = 0;
     std::int64_t _dailyBonusCollectedDateTime;
+    /// What init() and restore() found they could not read, reported once.
+    std::vector<std::string> _damage;
 };
 
 }  // namespace velmora

@@ -2,27 +2,49 @@
 
 #include <algorithm>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 namespace velmora {
 
+namespace {
+// On a canvas the layout places a rect transform from its anchored position every frame, so a line is moved
+// through that; anywhere else through its local position.
+engine::Vector3 LinePosition(const engine::Transform& line) {
+    if (const auto* rect = engine::RectTransform::Of(&line)) {
+        const engine::Vector2 p = rect->anchoredPosition();
+        return {p.x, p.y, line.localPosition().z};
+    }
+    return line.localPosition();
+}
+
+void PlaceLine(engine::Transform& line, const engine::Vector3& position) {
+    if (auto* rect = engine::RectTransform::Of(&line)) {
+        rect->SetAnchoredPosition({position.x, position.y});
+    } else {
+        line.SetLocalPosition(position);
+    }
+}
+}  // namespace
+
 void TitlePanel::Awake() {
-    firstLineTransform = transform()->Find("Line_1");
-    secondLineTransform = transform()->Find("Line_2");
+    firstLineTransform = engine::ChildLookup::Find(*this, "Line_1");
+    secondLineTransform = engine::ChildLookup::Find(*this, "Line_2");
 }
 
 void TitlePanel::Start() {
     const engine::Vector3 slide(kSlideDistance, 0.0f, 0.0f);
     if (auto* first = firstLineTransform.get()) {
-        _destFirstLinePosition = first->localPosition();
+        _destFirstLinePosition = LinePosition(*first);
         _fromFirstLinePosition = _destFirstLinePosition - slide;
     }
     if (auto* second = secondLineTransform.get()) {
-        _destSecondLinePosition = second->localPosition();
+        _destSecondLinePosition = LinePosition(*second);
         _fromSecondLinePosition = _destSecondLinePosition + slide;
     }
     const float w = static_cast<float>(engine::Screen::width());
@@ -47,9 +69,9 @@ void TitlePanel::placeLines() {
     const float p = _lerpPosition;
     const float t = p * p * (3.0f - 2.0f * p);
     if (auto* first = firstLineTransform.get())
-        first->SetLocalPosition(engine::Vector3::LerpUnclamped(_fromFirstLinePosition, _destFirstLinePosition, t));
+        PlaceLine(*first, engine::Vector3::LerpUnclamped(_fromFirstLinePosition, _destFirstLinePosition, t));
     if (auto* second = secondLineTransform.get())
-        second->SetLocalPosition(engine::Vector3::LerpUnclamped(_fromSecondLinePosition, _destSecondLinePosition, t));
+        PlaceLine(*second, engine::Vector3::LerpUnclamped(_fromSecondLinePosition, _destSecondLinePosition, t));
 }
 
 void TitlePanel::open(float delay) {
@@ -70,6 +92,6 @@ void TitlePanel::close() {
 
 bool TitlePanel::isOpened() const { return gameObject()->activeSelf(); }
 
-ENGINE_REGISTER_COMPONENT(TitlePanel) {}
+ENGINE_REGISTER_COMPONENT(TitlePanel) { type.child("Line_1").child("Line_2"); }
 
 }  // namespace velmora

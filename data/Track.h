@@ -24,7 +24,9 @@ public:
     float bestLapTime = 0.0f;
     float bestRaceTime = 0.0f;
     bool collectAllItems = false;
+    /// Racer name numbers ("racer_" + n), 1 to kOpponentNames, each once.
     std::vector<int> opponents;
+    static constexpr int kOpponentNames = 24;
     int cashPrize = 0;
     std::vector<EnumCar> carsPrize;
     bool isLocked = false;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,11 +13,11 @@
 namespace velmora::director {
 
 void ShieldActionSimulator::Awake() {
-    if (auto* body = transform()->Find("Body")) {
+    if (auto* body = engine::ChildLookup::Find(*this, "Body")) {
         _bodyTransform = body;
         _haloMaterial = body->gameObject()->GetComponent<::HaloMaterial>();
     }
-    if (auto* sound = transform()->Find("ActivateSound")) _activateAudioSource = sound->gameObject()->GetComponent<engine::AudioSource>();
+    _activateAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "ActivateSound");
 }
 
 void ShieldActionSimulator::Start() {
@@ -31,6 +32,10 @@ void ShieldActionSimulator::Update() {
                               std::numeric_limits<float>::infinity());
 }
 
-ENGINE_REGISTER_COMPONENT(ShieldActionSimulator) { type.field("illumination", &ShieldActionSimulator::illumination); }
+ENGINE_REGISTER_COMPONENT(ShieldActionSimulator) {
+    type.field("illumination", &ShieldActionSimulator::illumination)
+        .child("Body", "HaloMaterial")
+        .child("ActivateSound", "AudioSource");
+}
 
 }  // namespace velmora::director

@@ -1,5 +1,6 @@
 #include "devtools/TestVehicles.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,7 @@ TestVehicles::TestVehicles() {
 }
 
 void TestVehicles::Awake() {
-    engine::Transform* vehicles = transform()->Find("Vehicles");
+    engine::Transform* vehicles = engine::ChildLookup::Find(*this, "Vehicles");
     if (vehicles == nullptr) return;
     for (AI* ai : vehicles->gameObject()->GetComponentsInChildren<AI>(true)) ai->SetEnabled(false);
     for (Car* car : vehicles->gameObject()->GetComponentsInChildren<Car>(true)) car->SetEnabled(false);
@@ -51,7 +52,8 @@ ENGINE_REGISTER_COMPONENT(TestVehicles) {
         .field("vehicle_3", &TestVehicles::vehicle_3)
         .field("_hitPosition", &TestVehicles::_hitPosition)
         .field("_destructionProgress", &TestVehicles::_destructionProgress)
-        .field("_restorationProgress", &TestVehicles::_restorationProgress);
+        .field("_restorationProgress", &TestVehicles::_restorationProgress)
+        .child("Vehicles");
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -33,12 +34,11 @@ float BankGratitudePanel::emissionRate(int amount) const {
 
 void BankGratitudePanel::open(const std::string& itemName, int balance, int amount) {
     Panel::open();
-    if (engine::Transform* items = transform()->Find("Content/Items"))
+    if (engine::Transform* items = engine::ChildLookup::Find(*this, "Content/Items"))
         for (engine::Transform* child : items->children()) child->gameObject()->SetActive(child->gameObject()->name() == itemName);
-    if (engine::Transform* t = transform()->Find("Content/PurchaseText"))
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>())
-            text->SetText(engine::Formatter::Format(L(purchaseStringId), amountText(amount)) + "\n" +
-                          engine::Formatter::Format(L(balanceStringId), amountText(balance)));
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(*this, "Content/PurchaseText"))
+        text->SetText(engine::Formatter::Format(L(purchaseStringId), amountText(amount)) + "\n" +
+                      engine::Formatter::Format(L(balanceStringId), amountText(balance)));
     if (auto* bar = showroomMenu()->topBar()) bar->setTitle(L("bank_gratitude_label"));
     if (engine::ParticleSystem* particles = _particles.get()) {
         particles->SetEmissionRate(emissionRate(amount));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -12,8 +13,7 @@ namespace velmora {
 
 namespace {
 void setChildText(const engine::Component& owner, const char* name, const std::string& value) {
-    if (engine::Transform* t = owner.transform()->Find(name))
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(value);
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(owner, name)) text->SetText(value);
 }
 }  // namespace
 

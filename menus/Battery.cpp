@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/SettingManager.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,8 +18,7 @@ namespace velmora {
 namespace {
 template <class T>
 T* child(const engine::Component& owner, const char* name) {
-    engine::Transform* t = owner.transform()->Find(name);
-    return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
+    return engine::ChildLookup::Get<T>(owner, name);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/Level.h"
 #include "data/SettingManager.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,7 @@
 namespace velmora {
 
 BankItemRenderer* BeadsBankPanel::tile(const std::string& identifier) const {
-    engine::Transform* items = transform()->Find("Items");
+    engine::Transform* items = engine::ChildLookup::Find(*this, "Items");
     if (items == nullptr) return nullptr;
     for (engine::Transform* child : items->children())
         if (auto* item = child->gameObject()->GetComponent<BankItemRenderer>(); item != nullptr && item->identifier == identifier)
@@ -27,7 +28,7 @@ void BeadsBankPanel::open() {
     BankPanel::open();
     StoreKitDecorator& store = StoreKitDecorator::instance();
     if (store.isInitialized()) {
-        if (engine::Transform* items = transform()->Find("Items"))
+        if (engine::Transform* items = engine::ChildLookup::Find(*this, "Items"))
             for (engine::Transform* child : items->children())
                 if (auto* item = child->gameObject()->GetComponent<BankItemRenderer>())
                     item->setPriceText(store.getProductLocalizedPrice(item->identifier));

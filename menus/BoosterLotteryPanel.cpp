@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -28,8 +29,8 @@ void BoosterLotteryPanel::rebuildTickets() {
 }
 
 void BoosterLotteryPanel::Awake() {
-    _itemsTransform = transform()->Find("Items");
-    if (engine::Transform* t = transform()->Find("Items/ItemRenderer")) {
+    _itemsTransform = engine::ChildLookup::Find(*this, "Items");
+    if (engine::Transform* t = engine::ChildLookup::Find(*this, "Items/ItemRenderer")) {
         _itemRenderer = t->gameObject();
         t->gameObject()->SetActive(false);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -11,28 +12,25 @@
 namespace velmora {
 
 namespace {
-void setText(engine::Transform* root, const char* path, const std::string& value) {
-    engine::Transform* t = root->Find(path);
-    if (auto* text = t != nullptr ? t->GetComponent<engine::Text>() : nullptr) text->SetText(value);
+void setText(const BoosterStoreItemRenderer& row, const char* path, const std::string& value) {
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(row, path)) text->SetText(value);
 }
-void show(engine::Transform* root, const char* path, bool value) {
-    if (engine::Transform* t = root->Find(path)) t->gameObject()->SetActive(value);
+void show(const BoosterStoreItemRenderer& row, const char* path, bool value) {
+    if (engine::Transform* t = engine::ChildLookup::Find(row, path)) t->gameObject()->SetActive(value);
 }
 }  // namespace
 
 void BoosterStoreItemRenderer::create(std::shared_ptr<engine::Sprite> icon, const std::string& name,
                                       const std::string& description, int price) {
-    engine::Transform* root = transform();
-    setText(root, "Label", name);
-    setText(root, "DescriptionLabel", description);
-    if (engine::Transform* t = root->Find("Icon"))
-        if (auto* image = t->GetComponent<engine::Image>()) image->SetSprite(std::move(icon));
-    show(root, "BuyButton", price != 0);
-    show(root, "FreeButton", price == 0);
+    setText(*this, "Label", name);
+    setText(*this, "DescriptionLabel", description);
+    if (auto* image = engine::ChildLookup::Get<engine::Image>(*this, "Icon")) image->SetSprite(std::move(icon));
+    show(*this, "BuyButton", price != 0);
+    show(*this, "FreeButton", price == 0);
     if (price == 0) return;
-    show(root, "BuyButton/BeadsIcon", price < 0);
-    show(root, "BuyButton/CoinsIcon", price > 0);
-    setText(root, "BuyButton/Text", cobrill::NumberFormatter::format(static_cast<std::int64_t>(std::abs(price))));
+    show(*this, "BuyButton/BeadsIcon", price < 0);
+    show(*this, "BuyButton/CoinsIcon", price > 0);
+    setText(*this, "BuyButton/Text", cobrill::NumberFormatter::format(static_cast<std::int64_t>(std::abs(price))));
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
@@ -27,8 +28,8 @@ std::shared_ptr<engine::Sprite> BoosterStorePanel::getIcon(const std::vector<std
 }
 
 void BoosterStorePanel::Awake() {
-    _itemsTransform = transform()->Find("Items");
-    if (engine::Transform* t = transform()->Find("Items/ItemRenderer")) {
+    _itemsTransform = engine::ChildLookup::Find(*this, "Items");
+    if (engine::Transform* t = engine::ChildLookup::Find(*this, "Items/ItemRenderer")) {
         _itemRenderer = t->gameObject();
         t->gameObject()->SetActive(false);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/SettingManager.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -15,8 +16,8 @@ bool ChargeButton::isAffordable() const { return SettingManager::data().beads() 
 
 void ChargeButton::setPrice(int value) {
     _price = value;
-    if (engine::Transform* t = transform()->Find("Price"))
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(cobrill::NumberFormatter::format(static_cast<std::int64_t>(value)));
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(*this, "Price"))
+        text->SetText(cobrill::NumberFormatter::format(static_cast<std::int64_t>(value)));
     if (auto* image = GetComponent<engine::Image>()) {
         const bool green = isAffordable();
         image->SetSprite(green ? greenButtonSprite : redButtonSprite);

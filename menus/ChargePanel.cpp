@@ -8,6 +8,7 @@
 #include "data/Level.h"
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -65,9 +66,9 @@ engine::Color ChargePanel::DimCellColor() { return engine::Color32(30, 30, 40, 1
 
 void ChargePanel::Awake() {
     _progressImages.clear();
-    if (engine::Transform* bar = transform()->Find("ProgressBar"))
+    if (engine::Transform* bar = engine::ChildLookup::Find(*this, "ProgressBar"))
         for (engine::Image* image : bar->GetComponentsInChildren<engine::Image>(true)) _progressImages.emplace_back(image);
-    if (engine::Transform* t = transform()->Find("DelayText")) _delayText = t->gameObject()->GetComponent<engine::Text>();
+    _delayText = engine::ChildLookup::Get<engine::Text>(*this, "DelayText");
 }
 
 void ChargePanel::OnEnable() { InvokeRepeating("chargeUpdateInvoker", 0.0f, 1.0f); }
@@ -96,9 +97,8 @@ void ChargePanel::setCharge(int value) {
 }
 
 void ChargePanel::applyLocale() {
-    if (engine::Transform* t = transform()->Find("LabelText"))
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>())
-            text->SetText(L(SettingManager::data().charge <= 0 ? "charge_uncharged" : "charge_charged"));
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(*this, "LabelText"))
+        text->SetText(L(SettingManager::data().charge <= 0 ? "charge_uncharged" : "charge_charged"));
 }
 
 void ChargePanel::setDelay(int seconds) {

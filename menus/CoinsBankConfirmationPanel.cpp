@@ -5,6 +5,7 @@
 #include "data/Level.h"
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Formatter.h"
@@ -22,8 +23,7 @@ namespace {
 std::string amountText(int v) { return cobrill::NumberFormatter::format(static_cast<std::int64_t>(v)); }
 
 void setText(const engine::Component& owner, const char* path, const std::string& value) {
-    if (engine::Transform* t = owner.transform()->Find(path))
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(value);
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(owner, path)) text->SetText(value);
 }
 }  // namespace
 
@@ -36,7 +36,7 @@ void CoinsBankConfirmationPanel::open(const std::string& identifier, int amount,
     _identifier = identifier;
     _amount = amount;
     _price = price;
-    if (engine::Transform* items = transform()->Find("Content/Items"))
+    if (engine::Transform* items = engine::ChildLookup::Find(*this, "Content/Items"))
         for (engine::Transform* child : items->children()) child->gameObject()->SetActive(child->gameObject()->name() == identifier);
     setText(*this, "Content/PurchaseText",
             engine::Formatter::Format(cobrill::LocaleManager::getString("bank_coins_confirmation", true), amountText(amount)));

@@ -7,6 +7,7 @@
 #include "data/Player.h"
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -47,7 +48,7 @@ CoinsBankPanel::CoinsBankPanel() {
 int CoinsBankPanel::AdsReward() { return SettingManager::instance().getAdsReward() * Player::SeasonsAvailable(); }
 
 void CoinsBankPanel::Awake() {
-    if (engine::Transform* t = transform()->Find("Content/AdsButton")) _adsButton = t->gameObject()->GetComponent<engine::Button>();
+    _adsButton = engine::ChildLookup::Get<engine::Button>(*this, "Content/AdsButton");
 }
 
 void CoinsBankPanel::open() {
@@ -57,8 +58,7 @@ void CoinsBankPanel::open() {
 }
 
 void CoinsBankPanel::applyLocale() {
-    if (engine::Transform* t = transform()->Find("Content/Text"))
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>())
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(*this, "Content/Text"))
             text->SetText(engine::Formatter::Format(cobrill::LocaleManager::getString("bank_coins_ads", true), AdsReward()));
 }
 

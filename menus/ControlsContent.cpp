@@ -4,6 +4,7 @@
 
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "framework/locale/LocaleManager.h"
@@ -11,9 +12,8 @@
 namespace velmora {
 
 namespace {
-engine::Toggle* findToggle(engine::Transform* root, const std::string& name) {
-    engine::Transform* t = root->Find(name);
-    return t != nullptr ? t->GetComponent<engine::Toggle>() : nullptr;
+engine::Toggle* findToggle(const ControlsContent& page, const std::string& name) {
+    return engine::ChildLookup::Get<engine::Toggle>(page, name);
 }
 
 void setLabel(engine::Toggle* toggle, const char* key) {
@@ -31,9 +31,9 @@ ControlsContent::ControlsContent() {
 }
 
 void ControlsContent::Awake() {
-    _touchToggle = findToggle(transform(), "TouchToggle");
-    _steeringWheelToggle = findToggle(transform(), "SteeringWheelToggle");
-    _joystickToggle = findToggle(transform(), "JoystickToggle");
+    _touchToggle = findToggle(*this, "TouchToggle");
+    _steeringWheelToggle = findToggle(*this, "SteeringWheelToggle");
+    _joystickToggle = findToggle(*this, "JoystickToggle");
 }
 
 void ControlsContent::OnEnable() {
@@ -44,7 +44,7 @@ void ControlsContent::OnEnable() {
 
 void ControlsContent::Start() {
     const std::string name = std::string(SettingData::ControlTypeName(SettingManager::data().control)) + "Toggle";
-    if (engine::Toggle* toggle = findToggle(transform(), name)) toggle->SetIsOn(true);
+    if (engine::Toggle* toggle = findToggle(*this, name)) toggle->SetIsOn(true);
 }
 
 void ControlsContent::choose(SettingData::ControlType type) {

@@ -9,6 +9,7 @@
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,20 +23,19 @@ bool DailyBonus::SeasonAwardDue() {
 
 DailyBonusMenu* DailyBonus::menu() {
     if (_menu.get() == nullptr)
-        if (engine::Transform* t = transform()->Find("DailyBonusMenu")) _menu = t->gameObject()->GetComponent<DailyBonusMenu>();
+        _menu = engine::ChildLookup::Get<DailyBonusMenu>(*this, "DailyBonusMenu");
     return _menu.get();
 }
 
 DailyBonusBabbleMenu* DailyBonus::babbleMenu() {
     if (_babbleMenu.get() == nullptr)
-        if (engine::Transform* t = transform()->Find("DailyBonusBabbleMenu"))
-            _babbleMenu = t->gameObject()->GetComponent<DailyBonusBabbleMenu>();
+        _babbleMenu = engine::ChildLookup::Get<DailyBonusBabbleMenu>(*this, "DailyBonusBabbleMenu");
     return _babbleMenu.get();
 }
 
 void DailyBonus::Awake() {
     Level::Awake();
-    _standTransform = transform()->Find("CarPlatform");
+    _standTransform = engine::ChildLookup::Find(*this, "CarPlatform");
 }
 
 void DailyBonus::Start() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -18,8 +19,7 @@ void DailyBonusBabbleMenu::open(float delay, int amount) {
 
 void DailyBonusBabbleMenu::open(float delay, const std::string& message) {
     _delay = delay;
-    if (engine::Transform* t = transform()->Find("Content/Text"))
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(message);
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(*this, "Content/Text")) text->SetText(message);
     transform()->SetLocalScale(engine::Vector3(0.0f, _desireScale, _desireScale));
     gameObject()->SetActive(true);
 }

@@ -4,6 +4,7 @@
 #include "data/Level.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -18,8 +19,7 @@ namespace velmora {
 namespace {
 template <class T>
 T* find(const engine::Component& owner, const char* path) {
-    engine::Transform* t = owner.transform()->Find(path);
-    return t != nullptr ? t->gameObject()->GetComponent<T>() : nullptr;
+    return engine::ChildLookup::Get<T>(owner, path);
 }
 }  // namespace
 

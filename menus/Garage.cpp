@@ -7,12 +7,10 @@
 #include "data/CarManager.h"
 #include "data/CompaingControl.h"
 #include "data/GameSaver.h"
-#include "data/GlobalSettings.h"
 #include "data/Save.h"
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "engine/core/Log.h"
-#include "engine/platform/FileSystem.h"
 #include "menus/GameModePanel.h"
 #include "menus/Panel.h"
 #include "menus/Showroom.h"
@@ -45,12 +43,8 @@ void Garage::Init() {
 }
 
 void Garage::InitShowroom() {
-    if (engine::FileSystem::Exists(GlobalSettings::File_save())) {
-        CarManager::Instance().LoadCarsBase();
-        GameSaver::LoadGame();
-    } else {
-        GameSaver::CreateSave();
-    }
+    // As at start-up: an unreadable save is set aside and a fresh one started.
+    GameSaver::LoadOrCreateGame();
     auto s = save();
     const bool quick = ShareData::gameMode == GameMode::QuickRace;
     std::string name;

@@ -6,6 +6,7 @@
 #include "data/Level.h"
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -16,9 +17,8 @@
 namespace velmora {
 
 namespace {
-engine::Toggle* findToggle(engine::Transform* root, const char* path) {
-    engine::Transform* t = root->Find(path);
-    return t != nullptr ? t->GetComponent<engine::Toggle>() : nullptr;
+engine::Toggle* findToggle(const GeneralContent& page, const char* path) {
+    return engine::ChildLookup::Get<engine::Toggle>(page, path);
 }
 }  // namespace
 
@@ -34,9 +34,9 @@ GeneralContent::GeneralContent() {
 }
 
 void GeneralContent::Awake() {
-    _soundEffectsToggle = findToggle(transform(), "Buttons_1/SoundEffectsToggle");
-    _musicToggle = findToggle(transform(), "Buttons_1/MusicToggle");
-    _visualEffectsToggle = findToggle(transform(), "Buttons_1/VisualEffectsToggle");
+    _soundEffectsToggle = findToggle(*this, "Buttons_1/SoundEffectsToggle");
+    _musicToggle = findToggle(*this, "Buttons_1/MusicToggle");
+    _visualEffectsToggle = findToggle(*this, "Buttons_1/VisualEffectsToggle");
 }
 
 void GeneralContent::Start() {

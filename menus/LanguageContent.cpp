@@ -3,6 +3,7 @@
 #include "data/Level.h"
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -16,8 +17,8 @@ LanguageContent::LanguageContent() {
 
 void LanguageContent::Start() {
     const auto language = SettingManager::instance().getLanguageLocale();
-    engine::Transform* t = transform()->Find(std::string(engine::Application::LanguageName(language)) + "Toggle");
-    if (auto* toggle = t != nullptr ? t->GetComponent<engine::Toggle>() : nullptr) toggle->SetIsOn(true);
+    const std::string toggleName = std::string(engine::Application::LanguageName(language)) + "Toggle";
+    if (auto* toggle = engine::ChildLookup::Get<engine::Toggle>(*this, toggleName)) toggle->SetIsOn(true);
 }
 
 void LanguageContent::localeButtonClick(const std::string& locale) {

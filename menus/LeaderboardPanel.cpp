@@ -6,6 +6,7 @@
 #include "data/GameSaver.h"
 #include "data/Save.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture2D.h"
 #include "services/analytics/AnalyticsDecorator.h"
@@ -26,20 +27,20 @@ LeaderboardPanel::LeaderboardPanel() {
 }
 
 void LeaderboardPanel::Awake() {
-    _connectPanelTransform = transform()->Find("ConnectPanel");
-    _competitorPanelTransform = transform()->Find("CompetitorPanel");
-    _winnerPanelTransform = transform()->Find("WinnerPanel");
+    _connectPanelTransform = engine::ChildLookup::Find(*this, "ConnectPanel");
+    _competitorPanelTransform = engine::ChildLookup::Find(*this, "CompetitorPanel");
+    _winnerPanelTransform = engine::ChildLookup::Find(*this, "WinnerPanel");
     _winnerItemRenderers.clear();
     if (engine::Transform* podium = _winnerPanelTransform.get())
         for (CompetitorItemRenderer* place : podium->GetComponentsInChildren<CompetitorItemRenderer>(true))
             _winnerItemRenderers.emplace_back(place);
-    _competitorContentTransform = transform()->Find("CompetitorPanel/Viewport/Content");
-    if (engine::Transform* list = _competitorContentTransform.get()) {
-        if (engine::Transform* row = list->Find("ItemRenderer")) {
+    _competitorContentTransform = engine::ChildLookup::Find(*this, "CompetitorPanel/Viewport/Content");
+    if (_competitorContentTransform) {
+        if (engine::Transform* row = engine::ChildLookup::Find(*this, "CompetitorPanel/Viewport/Content/ItemRenderer")) {
             _itemRenderer = row->gameObject();
             row->gameObject()->SetActive(false);
         }
-        if (engine::Transform* invite = list->Find("InviteItemRenderer")) {
+        if (engine::Transform* invite = engine::ChildLookup::Find(*this, "CompetitorPanel/Viewport/Content/InviteItemRenderer")) {
             _inviteItemRenderer = invite->gameObject();
             invite->gameObject()->SetActive(false);
         }

@@ -1,6 +1,12 @@
 #include "menus/MenusContent.h"
 
+#include "data/DataManager.h"
+#include "data/Loader.h"
 #include "engine/content/ComponentRegistration.h"
+#include "engine/content/ContentKeys.h"
+#include "engine/content/TemplateAsset.h"
+#include "engine/ui/Sprite.h"
+#include "engine/platform/Application.h"
 #include "menus/AlertPanel.h"
 #include "menus/BlinkTextAnimator.h"
 #include "menus/FacebookView.h"
@@ -81,9 +87,37 @@
 namespace velmora {
 
 ENGINE_REGISTER_COMPONENT(Panel) {}
-ENGINE_REGISTER_COMPONENT(Showroom) { type.base<Level>(); }
-ENGINE_REGISTER_COMPONENT(ShowroomMenu) {}
-ENGINE_REGISTER_COMPONENT(TopBar) { type.field("_mainPanel", &TopBar::_mainPanel).field("_background", &TopBar::_background); }
+ENGINE_REGISTER_COMPONENT(Showroom) { type.base<Level>().child("GarageMenu", "ShowroomMenu").child("CarPlatform"); }
+ENGINE_REGISTER_COMPONENT(ShowroomMenu) {
+    type.child("Panel/TopBar", "TopBar")
+        .child("Panel/TutorialToast", "TutorialToast")
+        .child("Panel/GameModePanel", "GameModePanel")
+        .child("Panel/ShowRoomPage", "GarageView")
+        .child("Panel/CareerPage", "TrackListView")
+        .child("Panel/QuickRacePage", "QuickRaceView")
+        .child("Panel/BeadsBankPanel", "Panel")
+        .child("Panel/BeadsBankGratitudePanel", "Panel")
+        .child("Panel/BeadsBankInsufficientFundsPanel", "Panel")
+        .child("Panel/CoinsBankPanel", "Panel")
+        .child("Panel/CoinsBankConfirmationPanel", "Panel")
+        .child("Panel/CoinsBankGratitudePanel", "Panel")
+        .child("Panel/CoinsBankInsufficientFundsPanel", "Panel")
+        .child("Panel/ChargePanel", "Panel")
+        .child("Panel/MultiplayerPanel", "Panel")
+        .child("Panel/SettingsPanel", "Panel")
+        .child("Panel/SharePanel", "Panel");
+}
+ENGINE_REGISTER_COMPONENT(TopBar) {
+    type.field("_mainPanel", &TopBar::_mainPanel)
+        .field("_background", &TopBar::_background)
+        .child("BackButton")
+        .child("BackButton/Label", "Text")
+        .child("SettingsButton")
+        .child("SettingsButton/Label", "Text")
+        .child("BeadsButton/Text", "Text")
+        .child("CoinsButton/Text", "Text")
+        .child("CarName", "Text");
+}
 ENGINE_REGISTER_COMPONENT(ShowroomTutorial) {}
 ENGINE_REGISTER_COMPONENT(ToolTip) { type.field("_text", &ToolTip::_text); }
 ENGINE_REGISTER_COMPONENT(AlertPanel) {
@@ -115,7 +149,11 @@ ENGINE_REGISTER_COMPONENT(TrackView) {
         .field("avatar", &TrackView::avatar)
         .field("userAvatar", &TrackView::userAvatar)
         .field("userName", &TrackView::userName)
-        .field("button", &TrackView::button);
+        .field("button", &TrackView::button)
+        .child("Lock")
+        .child("Cups")
+        .child("PrizeVal")
+        .child("LapsVal");
 }
 ENGINE_REGISTER_COMPONENT(FacebookView) { type.field("button", &FacebookView::button); }
 ENGINE_REGISTER_COMPONENT(SeasonLockView) {
@@ -145,7 +183,9 @@ ENGINE_REGISTER_COMPONENT(QuickRaceItemRenderer) {
         .field("_text", &QuickRaceItemRenderer::_text)
         .field("_lock", &QuickRaceItemRenderer::_lock);
 }
-ENGINE_REGISTER_COMPONENT(QuickRaceListView) { type.field("_itemRendererPrefab", &QuickRaceListView::_itemRendererPrefab); }
+ENGINE_REGISTER_COMPONENT(QuickRaceListView) {
+    type.field("_itemRendererPrefab", &QuickRaceListView::_itemRendererPrefab).child(QuickRaceListView::kCarouselName);
+}
 ENGINE_REGISTER_COMPONENT(QuickRaceView) {
     type.base<Panel>()
         .field("_quickRaceList", &QuickRaceView::_quickRaceList)
@@ -198,10 +238,27 @@ ENGINE_REGISTER_COMPONENT(GarageView) {
 }
 
 ENGINE_REGISTER_COMPONENT(Content) {}
-ENGINE_REGISTER_COMPONENT(SettingsPanel) {}
-ENGINE_REGISTER_COMPONENT(GeneralContent) {}
-ENGINE_REGISTER_COMPONENT(ControlsContent) {}
-ENGINE_REGISTER_COMPONENT(LanguageContent) {}
+ENGINE_REGISTER_COMPONENT(SettingsPanel) {
+    type.child("TabButtons").child("TabContents");
+    for (const char* tab : {"General", "Controls", "Languages", "About"})
+        type.child(std::string("TabButtons/") + tab + "/Label", "Text").child(std::string("TabContents/") + tab);
+}
+ENGINE_REGISTER_COMPONENT(GeneralContent) {
+    type.child("Buttons_1/SoundEffectsToggle", "Toggle")
+        .child("Buttons_1/MusicToggle", "Toggle")
+        .child("Buttons_1/VisualEffectsToggle", "Toggle");
+}
+ENGINE_REGISTER_COMPONENT(ControlsContent) {
+    for (auto scheme : {SettingData::ControlType::Touch, SettingData::ControlType::SteeringWheel,
+                        SettingData::ControlType::Joystick})
+        type.child(std::string(SettingData::ControlTypeName(scheme)) + "Toggle", "Toggle");
+}
+ENGINE_REGISTER_COMPONENT(LanguageContent) {
+    for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::French, engine::SystemLanguage::German,
+                          engine::SystemLanguage::Russian, engine::SystemLanguage::Ukrainian,
+                          engine::SystemLanguage::Chinese, engine::SystemLanguage::Japanese})
+        type.child(std::string(engine::Application::LanguageName(language)) + "Toggle", "Toggle");
+}
 ENGINE_REGISTER_COMPONENT(AboutContent) { type.field("_text", &AboutContent::_text); }
 ENGINE_REGISTER_COMPONENT(SocialContent) {
     type.field("_facebookConnectButton", &SocialContent::_facebookConnectButton)
@@ -217,8 +274,10 @@ ENGINE_REGISTER_COMPONENT(ShareItemRenderer) {
         .field("strength", &ShareItemRenderer::strength)
         .field("desireScale", &ShareItemRenderer::desireScale);
 }
-ENGINE_REGISTER_COMPONENT(SharePanel) { type.field("paparazzo", &SharePanel::paparazzo); }
-ENGINE_REGISTER_COMPONENT(ShareButton) {}
+ENGINE_REGISTER_COMPONENT(SharePanel) {
+    type.field("paparazzo", &SharePanel::paparazzo).child("ShareItemRenderer", "ShareItemRenderer");
+}
+ENGINE_REGISTER_COMPONENT(ShareButton) { type.child("AndroidIcon").child("IOSIcon"); }
 ENGINE_REGISTER_COMPONENT(MultiplayerPanel) {
     type.field("_lobbyObject", &MultiplayerPanel::_lobbyObject)
         .field("_loginObject", &MultiplayerPanel::_loginObject)
@@ -227,18 +286,44 @@ ENGINE_REGISTER_COMPONENT(MultiplayerPanel) {
 ENGINE_REGISTER_COMPONENT(LobbyContent) {}
 ENGINE_REGISTER_COMPONENT(LoginContent) {}
 ENGINE_REGISTER_COMPONENT(ModeContent) {}
-ENGINE_REGISTER_COMPONENT(BoosterStoreItemRenderer) {}
-ENGINE_REGISTER_COMPONENT(BoosterLotteryItemRenderer) {}
-ENGINE_REGISTER_COMPONENT(BoosterStorePanel) { type.field("actions", &BoosterStorePanel::actions); }
-ENGINE_REGISTER_COMPONENT(BoosterLotteryPanel) { type.field("actions", &BoosterLotteryPanel::actions); }
-ENGINE_REGISTER_COMPONENT(ReminderPanel) {}
+ENGINE_REGISTER_COMPONENT(BoosterStoreItemRenderer) {
+    type.child("Label", "Text")
+        .child("DescriptionLabel", "Text")
+        .child("Icon", "Image")
+        .child("BuyButton")
+        .child("FreeButton")
+        .child("BuyButton/BeadsIcon")
+        .child("BuyButton/CoinsIcon")
+        .child("BuyButton/Text", "Text");
+}
+ENGINE_REGISTER_COMPONENT(BoosterLotteryItemRenderer) {
+    type.child("SuitState")
+        .child("SuitState/Label", "Text")
+        .child("SuitState/DescriptionLabel", "Text")
+        .child("SuitState/Icon", "Image");
+}
+ENGINE_REGISTER_COMPONENT(BoosterStorePanel) {
+    type.field("actions", &BoosterStorePanel::actions).child("Items").child("Items/ItemRenderer");
+}
+ENGINE_REGISTER_COMPONENT(BoosterLotteryPanel) {
+    type.field("actions", &BoosterLotteryPanel::actions).child("Items").child("Items/ItemRenderer");
+}
+ENGINE_REGISTER_COMPONENT(ReminderPanel) { type.child("Content/Text", "Text"); }
 ENGINE_REGISTER_COMPONENT(CompetitorItemRenderer) {
     type.field("avatarRawImage", &CompetitorItemRenderer::avatarRawImage)
         .field("userNameText", &CompetitorItemRenderer::userNameText)
         .field("userPositionText", &CompetitorItemRenderer::userPositionText);
 }
 ENGINE_REGISTER_COMPONENT(CompetitorPanel) {}
-ENGINE_REGISTER_COMPONENT(LeaderboardPanel) { type.field("defaultAvatar", &LeaderboardPanel::defaultAvatar); }
+ENGINE_REGISTER_COMPONENT(LeaderboardPanel) {
+    type.field("defaultAvatar", &LeaderboardPanel::defaultAvatar)
+        .child("ConnectPanel")
+        .child("CompetitorPanel")
+        .child("WinnerPanel")
+        .child("CompetitorPanel/Viewport/Content")
+        .child("CompetitorPanel/Viewport/Content/ItemRenderer")
+        .child("CompetitorPanel/Viewport/Content/InviteItemRenderer");
+}
 ENGINE_REGISTER_COMPONENT(DailyAlert) {
     type.base<Level>()
         .field("_menu", &DailyAlert::_menu)
@@ -256,9 +341,12 @@ ENGINE_REGISTER_COMPONENT(DailyAlertPanel) {
 }
 
 // Start-up, battery charges, banks, prize wheel and daily bonus.
-ENGINE_REGISTER_COMPONENT(Battery) {}
+ENGINE_REGISTER_COMPONENT(Battery) {
+    type.child("BatteryState", "Image").child("ChargeText", "Text").child("DelayText", "Text");
+}
 ENGINE_REGISTER_COMPONENT(ChargeButton) {
-    type.field("greenButtonSprite", &ChargeButton::greenButtonSprite)
+    type.child("Price", "Text")
+        .field("greenButtonSprite", &ChargeButton::greenButtonSprite)
         .field("redButtonSprite", &ChargeButton::redButtonSprite)
         .field("greenButtonColor", &ChargeButton::greenButtonColor)
         .field("redButtonColor", &ChargeButton::redButtonColor);
@@ -266,24 +354,38 @@ ENGINE_REGISTER_COMPONENT(ChargeButton) {
 ENGINE_REGISTER_COMPONENT(ChargePanel) {
     type.base<Panel>()
         .field("_chargeFullButton", &ChargePanel::_chargeFullButton)
-        .field("_chargePointButton", &ChargePanel::_chargePointButton);
+        .field("_chargePointButton", &ChargePanel::_chargePointButton)
+        .child("ProgressBar")
+        .child("DelayText", "Text")
+        .child("LabelText", "Text");
 }
 ENGINE_REGISTER_COMPONENT(BankPanel) { type.base<Panel>(); }
-ENGINE_REGISTER_COMPONENT(BeadsBankPanel) { type.base<BankPanel>(); }
-ENGINE_REGISTER_COMPONENT(CoinsBankPanel) { type.base<BankPanel>(); }
+ENGINE_REGISTER_COMPONENT(BeadsBankPanel) { type.base<BankPanel>().child("Items"); }
+ENGINE_REGISTER_COMPONENT(CoinsBankPanel) {
+    type.base<BankPanel>().child("Content/AdsButton", "Button").child("Content/Text", "Text");
+}
 ENGINE_REGISTER_COMPONENT(BankItemRenderer) {
     type.field("identifier", &BankItemRenderer::identifier)
         .field("amount", &BankItemRenderer::amount)
-        .field("price", &BankItemRenderer::price);
+        .field("price", &BankItemRenderer::price)
+        .child("AmountLabel", "Text")
+        .child("Label", "Text");
 }
-ENGINE_REGISTER_COMPONENT(CoinsBankConfirmationPanel) { type.base<Panel>(); }
+ENGINE_REGISTER_COMPONENT(CoinsBankConfirmationPanel) {
+    type.base<Panel>()
+        .child("Content/Items")
+        .child("Content/PurchaseText", "Text")
+        .child("Content/OkButton/Label/Label", "Text");
+}
 ENGINE_REGISTER_COMPONENT(BankGratitudePanel) {
     type.base<Panel>()
         .field("_particles", &BankGratitudePanel::_particles)
         .field("_minAmount", &BankGratitudePanel::_minAmount)
         .field("_maxAmount", &BankGratitudePanel::_maxAmount)
         .field("balanceStringId", &BankGratitudePanel::balanceStringId)
-        .field("purchaseStringId", &BankGratitudePanel::purchaseStringId);
+        .field("purchaseStringId", &BankGratitudePanel::purchaseStringId)
+        .child("Content/Items")
+        .child("Content/PurchaseText", "Text");
 }
 ENGINE_REGISTER_COMPONENT(BeadsBankInsufficientFundsPanel) { type.base<Panel>(); }
 ENGINE_REGISTER_COMPONENT(CoinsBankInsufficientFundsPanel) { type.base<Panel>(); }
@@ -292,7 +394,9 @@ ENGINE_REGISTER_COMPONENT(PrivacyPolicyPopup) {
         .field("_consentToggle", &PrivacyPolicyPopup::_consentToggle)
         .field("_playButton", &PrivacyPolicyPopup::_playButton);
 }
-ENGINE_REGISTER_COMPONENT(BootstrapMenu) {}
+ENGINE_REGISTER_COMPONENT(BootstrapMenu) {
+    type.child("TitlePanel", "TitlePanel").child("PrivacyPolicyPopup", "PrivacyPolicyPopup");
+}
 ENGINE_REGISTER_COMPONENT(Bootstrap) {
     type.base<Level>()
         .field("_geoLocationService", &Bootstrap::_geoLocationService)
@@ -301,7 +405,8 @@ ENGINE_REGISTER_COMPONENT(Bootstrap) {
 ENGINE_REGISTER_COMPONENT(DailyBonusBabbleMenu) {
     type.field("_elasticity", &DailyBonusBabbleMenu::_elasticity)
         .field("_strength", &DailyBonusBabbleMenu::_strength)
-        .field("_desireScale", &DailyBonusBabbleMenu::_desireScale);
+        .field("_desireScale", &DailyBonusBabbleMenu::_desireScale)
+        .child("Content/Text", "Text");
 }
 ENGINE_REGISTER_COMPONENT(CoinsPrizeControl) {
     type.field("BubbleTransfrom", &CoinsPrizeControl::BubbleTransfrom).field("coinsCount", &CoinsPrizeControl::coinsCount);
@@ -316,14 +421,54 @@ ENGINE_REGISTER_COMPONENT(SpinWheel) {
 ENGINE_REGISTER_COMPONENT(SpinWheelMenu) {
     type.field("_spinWheel", &SpinWheelMenu::_spinWheel)
         .field("_babbleMenu", &SpinWheelMenu::_babbleMenu)
-        .field("_tutorialToast", &SpinWheelMenu::_tutorialToast);
+        .field("_tutorialToast", &SpinWheelMenu::_tutorialToast)
+        .child("Navigation/ClaimButton", "Button")
+        .child("Navigation/StartButton", "Button")
+        // The prize wheel has no scene controller, yet its Claim fades the scene out (and it fades in).
+        .sceneComponent("ScreenOverlay");
 }
-ENGINE_REGISTER_COMPONENT(SeasonRewardPanel) { type.base<Panel>(); }
-ENGINE_REGISTER_COMPONENT(DailyBonusMenu) {}
-ENGINE_REGISTER_COMPONENT(GiftBoxController) { type.field("hits", &GiftBoxController::hits); }
-ENGINE_REGISTER_COMPONENT(DailyBonus) { type.base<Level>(); }
+ENGINE_REGISTER_COMPONENT(SeasonRewardPanel) {
+    type.base<Panel>().child("Content/Title/Text", "Text").child("Content/Text", "Text");
+}
+ENGINE_REGISTER_COMPONENT(DailyBonusMenu) {
+    type.child("SeasonRewardPanel", "SeasonRewardPanel")
+        .child("Navigation/BonusButton", "Button")
+        .child("Navigation/RewardButton", "Button")
+        .child("Navigation/NextButton", "Button");
+}
+ENGINE_REGISTER_COMPONENT(GiftBoxController) { type.base<DestructibleObstacle>().field("hits", &GiftBoxController::hits); }
+ENGINE_REGISTER_COMPONENT(DailyBonus) {
+    type.base<Level>()
+        .child("DailyBonusMenu", "DailyBonusMenu")
+        // Until the scene holds the bubble as this direct child, a run shows no amount bubble without an error
+        // line; the content check still names it.
+        .expectedChild("DailyBonusBabbleMenu", "DailyBonusBabbleMenu")
+        .child("CarPlatform");
+}
+
+namespace {
+/// What the menus load by key: the garage's car models, the track and season pictures, the wheel's and the
+/// daily bonus's templates, and the scenes the start-up and the screens go to.
+void listMenuKeys(std::vector<engine::ContentKey>& keys) {
+    const char* templ = engine::TemplateAsset::kAssetType;
+    const char* sprite = engine::Sprite::kAssetType;
+    for (const auto& car : DataManager::GetCars()) keys.push_back({templ, GarageView::kModelFolder + car->prefabName, "GarageView"});
+    for (const auto& compaing : DataManager::GetCompaings())
+        for (const auto& cup : compaing->cups) {
+            keys.push_back({sprite, "Sprites/" + cup->name, "SeasonLockView"});
+            for (const auto& track : cup->tracks) keys.push_back({sprite, track->thumbnail_image, "TrackView"});
+        }
+    for (const auto& theme : DataManager::GetQuikeRaceData())
+        keys.push_back({sprite, QuickRaceItemRenderer::kSpritePrefix + theme.Name, "QuickRaceItemRenderer"});
+    keys.push_back({templ, SpinWheel::kCoinsPrizeKey, "SpinWheel"});
+    keys.push_back({templ, DailyBonus::kGiftBox, "DailyBonus"});
+    for (const char* scene : {Bootstrap::kSceneName, Loader::kSceneName, "Garage", "SpinWheel", "DailyBonus", "DailyAlert"})
+        keys.push_back({engine::ContentKeys::kScene, scene, "Bootstrap"});
+}
+}  // namespace
 
 void MenusContent::Register() {
+    engine::ContentKeys::AddSource("menus", listMenuKeys);
     // Base classes first.
     ENGINE_LINK_COMPONENT(Panel);
     ENGINE_LINK_COMPONENT(Showroom);

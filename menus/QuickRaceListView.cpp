@@ -5,6 +5,7 @@
 
 #include "data/GameSaver.h"
 #include "data/Save.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -44,7 +45,7 @@ float QuickRaceListView::targetScroll() const { return -(_sectorAngle * static_c
 void QuickRaceListView::open(int selectedIndex) {
     _selectedItem = nullptr;
     _enabled = true;
-    _carouselTransform = transform()->Find(kCarouselName);
+    _carouselTransform = engine::ChildLookup::Find(*this, kCarouselName);
     if (engine::Transform* carousel = _carouselTransform.get()) carousel->gameObject()->SetActive(true);
     _inputDelay = 0.0f;
     itemAreaWidth = static_cast<float>(engine::Screen::width()) / 2.25f;

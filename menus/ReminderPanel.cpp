@@ -1,6 +1,7 @@
 #include "menus/ReminderPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "framework/locale/LocaleManager.h"
@@ -18,8 +19,7 @@ void ReminderPanel::open() {
 }
 
 void ReminderPanel::applyLocale() {
-    engine::Transform* t = transform()->Find("Content/Text");
-    if (auto* text = t != nullptr ? t->GetComponent<engine::Text>() : nullptr)
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(*this, "Content/Text"))
         text->SetText(cobrill::LocaleManager::getString("reminder_text", true));
 }
 

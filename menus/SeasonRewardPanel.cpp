@@ -2,6 +2,7 @@
 
 #include "data/Level.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Formatter.h"
@@ -17,8 +18,7 @@ namespace {
 std::string L(const std::string& key) { return cobrill::LocaleManager::getString(key, true); }
 
 void setText(const engine::Component& owner, const char* path, const std::string& value) {
-    if (engine::Transform* t = owner.transform()->Find(path))
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->SetText(value);
+    if (auto* text = engine::ChildLookup::Get<engine::Text>(owner, path)) text->SetText(value);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -16,8 +17,8 @@ namespace velmora {
 SettingsPanel::SettingsPanel() { RegisterMethod<SettingsPanel>("tabButtonClick", &SettingsPanel::tabButtonClick); }
 
 void SettingsPanel::Awake() {
-    _tabsTransform = transform()->Find("TabButtons");
-    _contentsTransform = transform()->Find("TabContents");
+    _tabsTransform = engine::ChildLookup::Find(*this, "TabButtons");
+    _contentsTransform = engine::ChildLookup::Find(*this, "TabContents");
     tabButtonClick();
 }
 
@@ -50,8 +51,7 @@ void SettingsPanel::applyLocale() {
     static const std::pair<const char*, const char*> kLabels[] = {
         {"General", "tab_settings"}, {"Controls", "tab_controls"}, {"Languages", "tab_language"}, {"About", "tab_about"}};
     for (const auto& [tab, key] : kLabels) {
-        engine::Transform* label = tabs->Find(std::string(tab) + "/Label");
-        auto* text = label != nullptr ? label->GetComponent<engine::Text>() : nullptr;
+        auto* text = engine::ChildLookup::Get<engine::Text>(*this, "TabButtons/" + std::string(tab) + "/Label");
         if (text != nullptr) text->SetText(cobrill::LocaleManager::getString(key, true));
     }
 }

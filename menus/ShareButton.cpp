@@ -1,5 +1,6 @@
 #include "menus/ShareButton.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -8,9 +9,9 @@ namespace velmora {
 
 void ShareButton::Start() {
     const auto platform = engine::Application::platform();
-    if (engine::Transform* t = transform()->Find("AndroidIcon"))
+    if (engine::Transform* t = engine::ChildLookup::Find(*this, "AndroidIcon"))
         t->gameObject()->SetActive(platform == engine::RuntimePlatform::Android);
-    if (engine::Transform* t = transform()->Find("IOSIcon"))
+    if (engine::Transform* t = engine::ChildLookup::Find(*this, "IOSIcon"))
         t->gameObject()->SetActive(platform == engine::RuntimePlatform::IPhone);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/CarSlot.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -34,7 +35,7 @@ engine::Vector2 lastTouch() {
 SharePanel::SharePanel() { RegisterMethod<SharePanel>("shareButtonClick", &SharePanel::shareButtonClick); }
 
 void SharePanel::Awake() {
-    if (engine::Transform* t = transform()->Find("ShareItemRenderer")) _itemRenderer = t->GetComponent<ShareItemRenderer>();
+    _itemRenderer = engine::ChildLookup::Get<ShareItemRenderer>(*this, "ShareItemRenderer");
 }
 
 std::string SharePanel::shareTextFor(const std::string& caption) {

@@ -9,6 +9,7 @@
 #include "data/Save.h"
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -55,7 +56,7 @@ Showroom* Showroom::live() {
 
 ShowroomMenu* Showroom::showroomMenu() {
     if (_showroomMenu.get() == nullptr) {
-        if (engine::Transform* t = transform()->Find("GarageMenu")) _showroomMenu = t->gameObject()->GetComponent<ShowroomMenu>();
+        _showroomMenu = engine::ChildLookup::Get<ShowroomMenu>(*this, "GarageMenu");
     }
     return _showroomMenu.get();
 }
@@ -102,7 +103,7 @@ void Showroom::Awake() {
     // The social network starts once per process; later garages only report the app as active again.
     if (FBLogin::isInitialized()) FBAppEvents::LaunchEvent();
     else FBLogin::init(nullptr);
-    if (engine::Transform* stand = transform()->Find("CarPlatform")) _standTransform = stand;
+    if (engine::Transform* stand = engine::ChildLookup::Find(*this, "CarPlatform")) _standTransform = stand;
 }
 
 void Showroom::Start() {
@@ -111,7 +112,10 @@ void Showroom::Start() {
     engine::Log::Info("SettingManager.data.coins = " + std::to_string(d.coins()) +
                       ", SettingManager.data.winning = " + std::to_string(_creditedWinning));
     if (!StoreKitDecorator::instance().isInitialized()) StoreKitDecorator::instance().initialize();
-    if (d.gameSessionCount == 0 && !SocialDecorator::instance().isAuthenticated())
+    // A sign-in remembered from an earlier session still needs this run's stored bests and achievement
+    // progress, or lower scores and first steps would be reported over them.
+    if (d.gameSessionCount == 0 &&
+        (!SocialDecorator::instance().isAuthenticated() || !SocialDecorator::instance().hasSignedInThisRun()))
         SocialDecorator::instance().authenticate(nullptr, false);
     setBeads(d.beads());
     setCoins(d.coins() - _creditedWinning);

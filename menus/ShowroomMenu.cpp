@@ -1,6 +1,7 @@
 #include "menus/ShowroomMenu.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -46,12 +47,13 @@ bool ShowroomMenu::invalidateEvent() {
 }
 
 engine::GameObject* ShowroomMenu::object(const std::string& path) const {
-    engine::Transform* t = transform()->Find(path);
+    engine::Transform* t = engine::ChildLookup::Find(*this, path);
     return t != nullptr ? t->gameObject() : nullptr;
 }
 
 void ShowroomMenu::setActive(const std::string& path, bool value) const {
-    if (auto* go = object(path)) go->SetActive(value);
+    // Found once already when the menu woke, where a missing one was reported.
+    if (auto* t = transform()->Find(path)) t->gameObject()->SetActive(value);
 }
 
 template <class T>

@@ -15,6 +15,7 @@
 #include "data/SoundPlayer.h"
 #include "data/Track.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -61,8 +62,8 @@ void SpinWheelMenu::pickSeason() {
 void SpinWheelMenu::Awake() {
     // Nothing fades the previous scene's sound back in here: without this the wheel would play silent.
     engine::AudioListener::SetVolume(1.0f);
-    if (engine::Transform* t = transform()->Find("Navigation/ClaimButton")) _claimButton = t->gameObject()->GetComponent<engine::Button>();
-    if (engine::Transform* t = transform()->Find("Navigation/StartButton")) _startButton = t->gameObject()->GetComponent<engine::Button>();
+    _claimButton = engine::ChildLookup::Get<engine::Button>(*this, "Navigation/ClaimButton");
+    _startButton = engine::ChildLookup::Get<engine::Button>(*this, "Navigation/StartButton");
     if (_spinWheel.get() != nullptr) _spinWheel->OnWinPrize.Add(this, &SpinWheelMenu::onWinPrize);
     if (auto* b = _startButton.get()) b->onClick.Add(this, &SpinWheelMenu::StartButtonClick);
     if (auto* b = _claimButton.get()) b->onClick.Add(this, &SpinWheelMenu::ClaimButtonClick);

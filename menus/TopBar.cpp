@@ -6,6 +6,7 @@
 
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Time.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/utils/InputInvalidator.h"
@@ -25,10 +26,7 @@ void setShown(engine::Transform* t, bool value) {
     if (t != nullptr) t->gameObject()->SetActive(value);
 }
 
-engine::Text* textAt(engine::Transform* root, const char* path) {
-    engine::Transform* t = root->Find(path);
-    return t != nullptr ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-}
+engine::Text* textAt(const TopBar& bar, const char* path) { return engine::ChildLookup::Get<engine::Text>(bar, path); }
 }  // namespace
 
 TopBar::TopBar() {
@@ -39,10 +37,10 @@ TopBar::TopBar() {
 }
 
 void TopBar::Awake() {
-    _backTransform = transform()->Find("BackButton");
-    _settingsTransform = transform()->Find("SettingsButton");
-    _beadsText = textAt(transform(), "BeadsButton/Text");
-    _coinsText = textAt(transform(), "CoinsButton/Text");
+    _backTransform = engine::ChildLookup::Find(*this, "BackButton");
+    _settingsTransform = engine::ChildLookup::Find(*this, "SettingsButton");
+    _beadsText = textAt(*this, "BeadsButton/Text");
+    _coinsText = textAt(*this, "CoinsButton/Text");
     _inputInvalidator = GetComponent<cobrill::InputInvalidator>();
     if (_inputInvalidator.get() == nullptr) _inputInvalidator = gameObject()->AddComponent<cobrill::InputInvalidator>();
     if (_background.get() != nullptr) _background->SetActive(false);
@@ -57,7 +55,7 @@ void TopBar::Update() {
 }
 
 void TopBar::setTitle(const std::string& text) {
-    if (auto* title = textAt(transform(), "CarName")) title->SetText(text);
+    if (auto* title = textAt(*this, "CarName")) title->SetText(text);
 }
 
 void TopBar::setCurrentPanel(Panel* panel) {
@@ -110,8 +108,8 @@ void TopBar::mainPanelClose() {
 }
 
 void TopBar::applyLocale() {
-    if (auto* back = textAt(transform(), "BackButton/Label")) back->SetText(cobrill::LocaleManager::getString("button_back", true));
-    if (auto* settings = textAt(transform(), "SettingsButton/Label"))
+    if (auto* back = textAt(*this, "BackButton/Label")) back->SetText(cobrill::LocaleManager::getString("button_back", true));
+    if (auto* settings = textAt(*this, "SettingsButton/Label"))
         settings->SetText(cobrill::LocaleManager::getString("button_settings", true));
     if (_currentPanel.get() != nullptr) setTitle(cobrill::LocaleManager::getString("settings_label", true));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/CompaingControl.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -58,7 +59,7 @@ void TrackView::SetTrack(const Cup&, std::shared_ptr<Track> value) {
 }
 
 void TrackView::setChild(const char* name, bool value) {
-    if (engine::Transform* t = transform()->Find(name)) t->gameObject()->SetActive(value);
+    if (engine::Transform* t = engine::ChildLookup::Find(*this, name)) t->gameObject()->SetActive(value);
 }
 
 void TrackView::SetLock(bool locked) {

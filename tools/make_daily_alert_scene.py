@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """Writes the feedback scene "DailyAlert" (content/scenes/DailyAlert.json): a turning stand of cube cars under the
-feedback panel, with the reset panel beside it. Reuses the garage scene's layout helpers."""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_garage_scene import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, full, image, label, node, rect,  # noqa: E402
-                               ref, write)
+feedback panel, with the reset panel beside it."""
+import contentlib
+from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, canvas_components, camera_component, full,
+                        image, label, light_component, node, overlay, rect, ref, snapshot_camera, sound_player)
 
 MENU = "DailyAlert/DailyAlertMenu"
+RIG = "DailyAlert/Paparazzo"
 CUBE = {"asset": "Vehicles/Meshes/Cube", "type": "Mesh"}
 
 
@@ -33,17 +31,10 @@ def car(name, x, z, yaw, colour):
 
 def excitement_panel():
     p = MENU + "/ExcitementPanel"
-    rig = p + "/Paparazzo"
-    cam = rig + "/Camera_1"
     action = lambda name, x, handler, key, colour=BUTTON: button(
         name, rect((0.5, 0), pos=(x, 90), size=(300, 100)), handler, p, color=colour, children=[label(size=34, key=key)])
     return node("ExcitementPanel", [full(), {"type": "ExcitementPanel", "fields": {
-        "_paparazzo": ref(rig, "PaparazzoController")}}], [
-        node("Paparazzo", [{"type": "PaparazzoController"}], [
-            dict(node("Camera_1", [{"type": "Camera", "fields": {"fieldOfView": 30, "nearClipPlane": 0.3, "farClipPlane": 200,
-                                                                 "clearFlags": 1, "backgroundColor": "#2E4A66FF",
-                                                                 "depth": 10}}], active=False),
-                 transform={"position": [0, 2.2, -9], "rotation": [10, 0, 0]})]),
+        "_paparazzo": ref(RIG, "PaparazzoController")}}], [
         node("Card", [rect((0.5, 1), pos=(0, -190), size=(1300, 260)), image(PANEL)], [
             label("Title", size=60, color=ACCENT, key="feedback_title", r=rect((0.5, 1), pos=(0, -60), size=(1240, 90))),
             label("Text", size=36, color=GREY, key="feedback_text", r=rect((0.5, 0), pos=(0, 70), size=(1240, 110)))]),
@@ -72,30 +63,35 @@ def daily_alert_scene():
         node("Vehicles", [], [car("Car_1", -2.6, 0.4, 30, "Red"), car("Car_2", 0, -0.6, 0, "Blue"),
                               car("Car_3", 2.6, 0.4, -30, "Green")]),
         node("Wrench", [], [cube("Handle", [0, 0.1, 3], [0.3, 0.2, 1.6], "Silver")])])
+    # The share picture's cameras stand in the world around the stand (the stand's plate is 9 m wide at the
+    # origin): one from the front, two from the front corners.
+    rig = node("Paparazzo", [{"type": "PaparazzoController"}], [
+        snapshot_camera("Camera_1", (0, 3.4, -12), (13, 0, 0)),
+        snapshot_camera("Camera_2", (-7.8, 3.8, -9.2), (16, 40, 0)),
+        snapshot_camera("Camera_3", (7.8, 3.8, -9.2), (16, -40, 0))])
     return {"objects": [
         node("DailyAlert", [{"type": "DailyAlert", "fields": {
             "_menu": ref(MENU, "DailyAlertMenu"), "_standTransform": ref("DailyAlert/Stand"),
             "_vehicles": ref("DailyAlert/Stand/Vehicles"), "_wrench": ref("DailyAlert/Stand/Wrench"),
             "environment": ref("DailyAlert", "Environment")}}, {"type": "Environment"}], [
             stand,
-            node("DailyAlertMenu", [{"type": "RectTransform"}, {"type": "Canvas"},
-                                    {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
-                                                                        "matchWidthOrHeight": 1}},
+            rig,
+            node("DailyAlertMenu", canvas_components() + [
                                     {"type": "DailyAlertMenu", "fields": {
                                         "_dailyAlertPanel": ref(MENU + "/DailyAlertPanel", "DailyAlertPanel"),
                                         "_excitementPanel": ref(MENU + "/ExcitementPanel", "ExcitementPanel")}}], [
                 excitement_panel(),
                 reset_panel(),
-                node("ScreenOverlay", [full(), image("#000000FF"), {"type": "ScreenOverlay"}]),
+                overlay(),
             ]),
         ]),
-        dict(node("Main Camera", [{"type": "Camera", "fields": {"fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 200,
-                                                              "clearFlags": 1, "backgroundColor": "#2E4A66FF"}}]),
-             transform={"position": [0, 3.2, -10], "rotation": [12, 0, 0]}),
-        node("Directional Light", [{"type": "Light", "fields": {"type": 0, "color": "#FFF4E0FF", "intensity": 1.0}}]),
-        {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
+        dict(node("Main Camera", [camera_component()]), transform={"position": [0, 3.2, -10], "rotation": [12, 0, 0]}),
+        node("Directional Light", [light_component()]),
+        sound_player(),
     ]}
 
 
 if __name__ == "__main__":
-    write("scenes/DailyAlert.json", daily_alert_scene())
+    contentlib.start(__doc__)
+    contentlib.write_json("scenes/DailyAlert.json", daily_alert_scene())
+    contentlib.finish()

@@ -1,45 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the start-up scene (Bootstrap), the prize wheel (SpinWheel), the daily bonus scene (DailyBonus) and
-their templates: the gift box (Gifts/GiftBoxSmall) and the wheel's coin prize (CoinsPrize)."""
+"""Writes the start-up scene (Bootstrap), the loading scene (Loader), the prize wheel (SpinWheel), the daily bonus
+scene (DailyBonus) and their templates: the gift box (Gifts/GiftBoxSmall) and the wheel's coin prize (CoinsPrize)."""
 import math
 
-from make_garage_scene import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, full, image, label, node, rect, ref,
-                               write)
+import contentlib
+from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, camera_component, canvas, full, image, label,
+                        light_component, material, node, overlay, rect, ref, sound_player, text)
 
 CUBE = {"asset": "Vehicles/Meshes/Cube", "type": "Mesh"}
 CYLINDER = {"asset": "Vehicles/Meshes/Wheel", "type": "Mesh"}
 
 
-def canvas(name, children, comps=None):
-    return node(name, [{"type": "RectTransform"}, {"type": "Canvas"},
-                       {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
-                                                           "matchWidthOrHeight": 1}}] + (comps or []), children)
-
-
-def overlay():
-    return node("ScreenOverlay", [full(), image("#000000FF"), {"type": "ScreenOverlay"}])
-
-
 def camera(position, rotation, colour="#2E4A66FF"):
     return {"name": "Main Camera", "transform": {"position": position, "rotation": rotation},
-            "components": [{"type": "Camera", "fields": {"fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 200,
-                                                         "clearFlags": 1, "backgroundColor": colour}}]}
+            "components": [camera_component(colour)]}
 
 
 def light():
-    return {"name": "Directional Light", "transform": {"rotation": [50, -30, 0]},
-            "components": [{"type": "Light", "fields": {"type": 0, "color": "#FFF4E0FF", "intensity": 1.0}}]}
-
-
-def sounds(extra=None):
-    n = {"template": "sounds/SoundPlayer", "name": "SoundPlayer"}
-    if extra:
-        n["children"] = extra
-    return n
-
-
-def material(colour):
-    return {"shader": "Standard", "colors": {"_Color": colour}}
+    return {"name": "Directional Light", "transform": {"rotation": [50, -30, 0]}, "components": [light_component()]}
 
 
 def box(name, position, scale, mat, mesh=CUBE, rotation=None, extra=None, active=True):
@@ -64,6 +42,33 @@ def toggle(name, y, path, key):
         label("Label", size=36, align=3, key=key, r=rect((0, 0), (1, 1), (60, 0), (-120, 0)))])
 
 
+def title_panel(pos):
+    """The two-line title of the start-up and loading scenes. The lines are placed by their anchored positions,
+    which the title slides them from; the panel starts hidden until it is opened."""
+    return node("TitlePanel", [rect(pos=pos, size=(1200, 360)), {"type": "TitlePanel"}], [
+        node("Line_1", [rect(pos=(0, 70), size=(1200, 160))] + text("VELMORA", 128, ACCENT)),
+        node("Line_2", [rect(pos=(0, -70), size=(1200, 110))] + text("RACING", 84, WHITE))], active=False)
+
+
+def loader_scene():
+    return {"objects": [
+        node("Loader", [{"type": "Loader", "fields": {
+            "_loadingText": ref("Canvas/TipText", "Text"),
+            "_loadingProgress": ref("Canvas/ProgressBar/Fill", "Image"),
+            "_titlePanel": ref("Canvas/TitlePanel", "TitlePanel")}}]),
+        canvas("Canvas", [
+            node("Background", [full(), image("#1B2A3AFF", False)]),
+            title_panel((0, 160)),
+            node("TipText", [rect((0.5, 0), pos=(0, 240), size=(1500, 160))] + text(size=44)),
+            node("ProgressBar", [rect((0.5, 0), pos=(0, 120), size=(1200, 36)), image("#00000080", False)], [
+                node("Fill", [full(), {"type": "Image", "fields": {
+                    "color": ACCENT, "type": 1, "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0,
+                    "raycastTarget": False}}])]),
+            overlay(),
+        ]),
+    ]}
+
+
 def bootstrap_scene():
     popup = "Bootstrap/Canvas/PrivacyPolicyPopup"
     return {"objects": [
@@ -74,15 +79,7 @@ def bootstrap_scene():
             node("GeoLocationService", [{"type": "GeoLocationService"}]),
             canvas("Canvas", [
                 node("Background", [full(), image("#1B2A3AFF", False)]),
-                node("TitlePanel", [rect(pos=(0, 120), size=(1200, 360)), {"type": "TitlePanel"}], [
-                    {"name": "Line_1", "transform": {"position": [0, 70, 0]},
-                     "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1200, 160]}},
-                                    {"type": "Text", "fields": {"text": "VELMORA", "fontSize": 128, "alignment": 4,
-                                                                "color": ACCENT}}]},
-                    {"name": "Line_2", "transform": {"position": [0, -70, 0]},
-                     "components": [{"type": "RectTransform", "fields": {"sizeDelta": [1200, 110]}},
-                                    {"type": "Text", "fields": {"text": "RACING", "fontSize": 84, "alignment": 4,
-                                                                "color": WHITE}}]}], active=False),
+                title_panel((0, 120)),
                 node("PrivacyPolicyPopup", [full(), image("#0B1420D8"), {"type": "PrivacyPolicyPopup", "fields": {
                     "_policyToggle": ref(popup + "/Card/PolicyToggle", "Toggle"),
                     "_consentToggle": ref(popup + "/Card/ConsentToggle", "Toggle"),
@@ -101,7 +98,7 @@ def bootstrap_scene():
             ], [{"type": "BootstrapMenu"}]),
         ]),
         camera([0, 2, -10], [0, 0, 0], "#1B2A3AFF"),
-        sounds(),
+        sound_player(),
     ]}
 
 
@@ -162,7 +159,7 @@ def spin_wheel_scene():
         ]),
         camera([0, 17, -13], [52, 0, 0]),
         light(),
-        sounds([{"name": "ArrowClick", "components": [{"type": "AudioSource", "fields": {
+        sound_player([{"name": "ArrowClick", "components": [{"type": "AudioSource", "fields": {
             "clip": {"asset": "sounds/click"}, "playOnAwake": False, "outputAudioMixer": {"asset": "sounds/Main"},
             "outputAudioMixerGroup": "Master/Sound"}}]}]),
     ]}
@@ -216,7 +213,7 @@ def daily_bonus_scene():
         ]),
         camera([0, 4.5, -9], [18, 0, 0]),
         light(),
-        sounds(),
+        sound_player(),
     ]}
 
 
@@ -252,15 +249,18 @@ def coins_prize():
 
 
 if __name__ == "__main__":
-    write("scenes/Bootstrap.json", bootstrap_scene())
-    write("scenes/SpinWheel.json", spin_wheel_scene())
-    write("scenes/DailyBonus.json", daily_bonus_scene())
-    write("Gifts/GiftBoxSmall.template.json", gift_box())
-    write("CoinsPrize.template.json", coins_prize())
+    contentlib.start(__doc__)
+    contentlib.write_json("scenes/Bootstrap.json", bootstrap_scene())
+    contentlib.write_json("scenes/Loader.json", loader_scene())
+    contentlib.write_json("scenes/SpinWheel.json", spin_wheel_scene())
+    contentlib.write_json("scenes/DailyBonus.json", daily_bonus_scene())
+    contentlib.write_json("Gifts/GiftBoxSmall.template.json", gift_box())
+    contentlib.write_json("CoinsPrize.template.json", coins_prize())
     for name, colour in [("WheelRed", "#E0473AFF"), ("WheelBlue", "#3D7BD9FF"), ("WheelGreen", "#3DBE6BFF"),
                          ("WheelYellow", "#FFD23FFF"), ("WheelViolet", "#9B5BE0FF"), ("WheelOrange", "#F28A1EFF"),
                          ("WheelRim", "#EDEFF2FF"), ("WheelHub", "#2B3E52FF"), ("Arrow", "#C8443CFF"),
                          ("Floor", "#22364CFF")]:
-        write("SpinWheel/%s.material.json" % name, material(colour))
+        contentlib.write_json("SpinWheel/%s.material.json" % name, material(colour))
     for name, colour in [("GiftRed", "#D6384AFF"), ("GiftGold", "#FFD23FFF")]:
-        write("Gifts/%s.material.json" % name, material(colour))
+        contentlib.write_json("Gifts/%s.material.json" % name, material(colour))
+    contentlib.finish()

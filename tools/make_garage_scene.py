@@ -3,72 +3,10 @@
 
 Layout is authored for a 1920x1080 reference canvas that scales to the window's height.
 """
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-
-DARK = "#1B2A3AF0"
-PANEL = "#22364CF2"
-BUTTON = "#2B3E52FF"
-ACCENT = "#FFD23FFF"
-GREEN = "#3DBE6BFF"
-WHITE = "#FFFFFFFF"
-GREY = "#B8C4D0FF"
-
-
-def rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 100), pivot=None):
-    f = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        f["pivot"] = list(pivot)
-    return {"type": "RectTransform", "fields": f}
-
-
-def full():
-    return rect((0, 0), (1, 1), (0, 0), (0, 0))
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if not active:
-        n["active"] = False
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(color, raycast=True):
-    f = {"color": color}
-    if not raycast:
-        f["raycastTarget"] = False
-    return {"type": "Image", "fields": f}
-
-
-def text(value="", size=40, color=WHITE, align=4, key=None):
-    comps = [{"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color}}]
-    if key:
-        comps.append({"type": "TextLocalizer", "fields": {"LocaleKey": key}})
-    return comps
-
-
-def label(name="Label", value="", size=40, color=WHITE, align=4, key=None, r=None):
-    return node(name, [r or full()] + text(value, size, color, align, key))
-
-
-def button(name, r, handler, target, color=BUTTON, children=None, active=True, extra=None):
-    comps = [r, image(color), {"type": "Button", "fields": {"onClick": [{"target": {"ref": target}, "handler": handler}]}}]
-    return node(name, comps + (extra or []), children, active)
-
-
-def plain_button(name, r, color=BUTTON, children=None, active=True):
-    return node(name, [r, image(color), {"type": "Button"}], children, active)
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
+import contentlib
+from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, canvas_components, camera_component, full,
+                        image, label, light_component, node, overlay, plain_button, rect, ref, snapshot_camera,
+                        sound_player)
 
 
 def placeholder_panel(name, title_key):
@@ -489,25 +427,30 @@ def settings_panel():
     ], active=False)
 
 
-def share_panel():
-    p = PANELS + "/SharePanel"
-    rig = p + "/Paparazzo"
+RIG = "Garage/Paparazzo"
 
+
+def snapshot_rig():
+    """The share picture's cameras, in the world around the stand at the origin (outside every canvas, whose
+    pixels they would otherwise stand among); each carries the caption bar drawn into its picture."""
     def camera(i, pos, rot):
-        c = rig + "/Camera_%d" % i
-        return node("Camera_%d" % i, [{"type": "Camera", "fields": {"fieldOfView": 30, "nearClipPlane": 0.3,
-                                                                    "farClipPlane": 200, "clearFlags": 1,
-                                                                    "backgroundColor": "#2E4A66FF", "depth": 10}}], [
+        c = RIG + "/Camera_%d" % i
+        return snapshot_camera("Camera_%d" % i, pos, rot, children=[
             node("ShareMenu", [rect(size=(800, 400)), {"type": "Canvas", "fields": {
                 "renderMode": 1, "worldCamera": ref(c, "Camera")}}], [
                 node("Bar", [rect((0, 0), (1, 0), (0, 30), (0, 60)), image("#0B1420C0", False)], [
-                    label("Text", size=30, color=WHITE)])])], active=False) | {"transform": {"position": pos, "rotation": rot}}
+                    label("Text", size=30, color=WHITE)])])])
+
+    return node("Paparazzo", [{"type": "ShowroomPaparazzoController"}], [
+        camera(1, [0, 3.2, -10], [14, 0, 0]), camera(2, [-6.4, 3.5, -7.7], [15, 40, 0]),
+        camera(3, [6.4, 3.5, -7.7], [15, -40, 0])])
+
+
+def share_panel():
+    p = PANELS + "/SharePanel"
 
     return node("SharePanel", [full(), image("#0B1420C0"), {"type": "SharePanel", "fields": {
-        "paparazzo": ref(rig, "ShowroomPaparazzoController")}}], [
-        node("Paparazzo", [{"type": "ShowroomPaparazzoController"}], [
-            camera(1, [0, 1.4, -6.5], [8, 0, 0]), camera(2, [-4.2, 1.8, -4.8], [12, 40, 0]),
-            camera(3, [4.2, 1.8, -4.8], [12, -40, 0])]),
+        "paparazzo": ref(RIG, "ShowroomPaparazzoController")}}], [
         node("ShareItemRenderer", [rect(pos=(0, 40), size=(1200, 600)), {"type": "RawImage"},
                                    {"type": "ShareItemRenderer", "fields": {"_image": ref(p + "/ShareItemRenderer", "RawImage")}}],
              active=False),
@@ -600,10 +543,8 @@ def garage_scene():
         node("Garage", [{"type": "Showroom", "fields": {"environment": ref("Garage", "Environment")}}, {"type": "ShowroomTutorial"},
                           {"type": "Environment"}], [
             node("CarPlatform", []),
-            node("GarageMenu", [{"type": "RectTransform"}, {"type": "Canvas"},
-                                {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1920, 1080],
-                                                                    "matchWidthOrHeight": 1}},
-                                {"type": "ShowroomMenu"}], [
+            snapshot_rig(),
+            node("GarageMenu", canvas_components() + [{"type": "ShowroomMenu"}], [
                 node("Panel", [full()], [
                     show_room_page(),
                     node("Backdrop", [full(), image("#0B1420E8")], active=False),
@@ -627,13 +568,12 @@ def garage_scene():
                          [label("Label", size=38)], active=False),
                     top_bar(),
                 ]),
-                node("ScreenOverlay", [full(), image("#000000FF"), {"type": "ScreenOverlay"}]),
+                overlay(),
             ]),
         ]),
-        node("Main Camera", [{"type": "Camera", "fields": {"fieldOfView": 40, "nearClipPlane": 0.3, "farClipPlane": 200,
-                                                         "clearFlags": 1, "backgroundColor": "#2E4A66FF"}}]),
-        node("Directional Light", [{"type": "Light", "fields": {"type": 0, "color": "#FFF4E0FF", "intensity": 1.0}}]),
-        {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
+        node("Main Camera", [camera_component()]),
+        node("Directional Light", [light_component()]),
+        sound_player(),
     ]}
 
 
@@ -672,15 +612,9 @@ def login_row():
                 [label("Label", size=40, key="button_login")])
 
 
-def write(path, data):
-    full_path = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full_path), exist_ok=True)
-    with open(full_path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 if __name__ == "__main__":
-    write("scenes/Garage.json", garage_scene())
-    write("templates/Menus/TrackRow.template.json", track_row())
-    write("templates/Menus/LoginRow.template.json", login_row())
+    contentlib.start(__doc__)
+    contentlib.write_json("scenes/Garage.json", garage_scene())
+    contentlib.write_json("templates/Menus/TrackRow.template.json", track_row())
+    contentlib.write_json("templates/Menus/LoginRow.template.json", login_row())
+    contentlib.finish()

@@ -3,13 +3,10 @@
 five theme pictures (content/Sprites/<theme>.png): a sky-to-ground gradient with a road and a theme mark, drawn
 without any imaging library so the script runs anywhere.
 """
-import json
 import math
-import os
-import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+import contentlib
+from contentlib import GREY, WHITE, image, node, on_click, png, rect, ref, text
 SIZE = 256
 
 # theme: (sky top, sky bottom, ground, mark colour, mark shape)
@@ -61,63 +58,23 @@ def picture(sky_top, sky_bottom, ground, mark, shape):
     return rows
 
 
-def png(rows):
-    raw = b"".join(b"\x00" + bytes(v for c in row for v in c) for row in rows)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
-def rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(100, 100)):
-    return {"type": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax or amin),
-                                                "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
-
-def full():
-    return rect((0, 0), (1, 1), (0, 0), (0, 0))
-
-
 def tile():
     p = "QuickRaceTile"
-    return {"name": p, "components": [
-        rect(size=(560, 560)),
-        {"type": "Image", "fields": {"color": "#22364CFF"}},
-        {"type": "Button", "fields": {"onClick": [{"target": {"ref": p}, "handler": "onClick()"}]}},
+    return node(p, [
+        rect(size=(560, 560)), image("#22364CFF"), on_click(p, "onClick()"),
         {"type": "QuickRaceItemRenderer", "fields": {
             "_itemScale": [0, 0, 0], "_itemSelectedScale": [0.1, 0.1, 0.1],
-            "_icon": {"ref": p + "/Icon", "component": "Image"},
-            "_text": {"ref": p + "/LockText", "component": "Text"},
-            "_lock": {"ref": p + "/Lock"}}}],
-        "children": [
-            {"name": "Icon", "components": [rect((0, 0), (1, 1), (0, 0), (-28, -28)),
-                                            {"type": "Image", "fields": {"color": "#FFFFFFFF", "raycastTarget": False}}]},
-            {"name": "Lock", "components": [rect((0.5, 0.5), pos=(0, 40), size=(120, 140)),
-                                            {"type": "Image", "fields": {"color": "#0B1420D0", "raycastTarget": False}}],
-             "children": [{"name": "Shackle", "components": [rect((0.5, 1), pos=(0, 10), size=(70, 50)),
-                                                             {"type": "Image", "fields": {"color": "#B8C4D0FF",
-                                                                                          "raycastTarget": False}}]}]},
-            {"name": "LockText", "components": [rect((0, 0), (1, 0), (0, 80), (-40, 120)),
-                                                {"type": "Text", "fields": {"text": "", "fontSize": 34, "alignment": 4,
-                                                                            "color": "#FFFFFFFF"}}]},
-        ]}
-
-
-def write(path, data, binary=False):
-    full_path = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full_path), exist_ok=True)
-    with open(full_path, "wb" if binary else "w") as f:
-        if binary:
-            f.write(data)
-        else:
-            json.dump(data, f, indent=1)
-            f.write("\n")
+            "_icon": ref(p + "/Icon", "Image"), "_text": ref(p + "/LockText", "Text"), "_lock": ref(p + "/Lock")}}], [
+        node("Icon", [rect((0, 0), (1, 1), (0, 0), (-28, -28)), image(WHITE, False)]),
+        node("Lock", [rect((0.5, 0.5), pos=(0, 40), size=(120, 140)), image("#0B1420D0", False)],
+             [node("Shackle", [rect((0.5, 1), pos=(0, 10), size=(70, 50)), image(GREY, False)])]),
+        node("LockText", [rect((0, 0), (1, 0), (0, 80), (-40, 120))] + text(size=34)),
+    ])
 
 
 if __name__ == "__main__":
-    write("templates/Menus/QuickRaceTile.template.json", tile())
+    contentlib.start(__doc__)
+    contentlib.write_json("templates/Menus/QuickRaceTile.template.json", tile())
     for name, spec in THEMES.items():
-        write("Sprites/%s.png" % name, png(picture(*spec)), binary=True)
+        contentlib.write_bytes("Sprites/%s.png" % name, png(picture(*spec)))
+    contentlib.finish()

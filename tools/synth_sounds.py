@@ -8,15 +8,14 @@ All files are mono, 16-bit, 22050 Hz. Loops are cut to whole cycles or cross-fad
 """
 import io
 import math
-import os
 import random
 import struct
-import sys
 import wave
+
+import contentlib
 
 RATE = 22050
 TAU = 2.0 * math.pi
-OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sounds")
 
 
 # ---- building blocks ----
@@ -499,29 +498,12 @@ def wav_bytes(samples):
     return buf.getvalue()
 
 
-def main(argv):
-    check = "--check" in argv
-    os.makedirs(OUT_DIR, exist_ok=True)
-    stale = []
+def main():
     for name, make in SOUNDS.items():
-        data = wav_bytes(make(random.Random(name)))
-        path = os.path.join(OUT_DIR, name + ".wav")
-        if check:
-            try:
-                with open(path, "rb") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                stale.append(name)
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
-    if check and stale:
-        print("synth_sounds: out of date: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+        contentlib.write_bytes("sounds/" + name + ".wav", wav_bytes(make(random.Random(name))))
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    contentlib.start(__doc__)
+    main()
+    contentlib.finish()

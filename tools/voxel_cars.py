@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the car templates content/Cars/<name>.template.json and their debris templates from the voxel
-shapes below. Run from anywhere; the output is committed and loaded by the game like any template.
+"""Writes the car templates content/Cars/<name>.template.json, their garage models
+content/Cars/ForGarage/<name>.template.json and their debris templates from the voxel shapes below. Run from
+anywhere; the output is committed and loaded by the game like any template.
 With --check it writes nothing and lists the committed files that differ from what it would write.
 
 A shape is built on the body grid of 8 (x, left to right) x 6 (y, up) x 10 (z, back to front) cells of half a
 unit; every cube sits at its cell centre 0.5 + 0.5k in the space of "Body_vis".
 """
 import json
-import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+import contentlib
+
 X, Y, Z = 8, 6, 10
 
 RGB = {
@@ -180,6 +181,12 @@ BODY = {"Tractor": "TractorController", "Cart": "CartController", "Carriage": "C
 SNOW = {"SnowScooter", "BigFoot", "Bobsleigh"}
 # Bodies that bob or jolt their driver move it as one piece, head and all.
 WHOLE_DRIVER = {"Tractor", "Cart", "Carriage"}
+# Bodies of rubber, on tall springs or in low gravity, that squash and hop on every knock.
+SPRINGY = {"BathroomDuck", "BigFoot", "MoonBuggy", "MoonRover"}
+# Cars that run on a caterpillar track: the belt under the rear of the body and its wheels, (centre, size).
+TRACKED = {"SnowScooter": ((0, 0.28, -0.9), (1.4, 0.56, 2.4))}
+BELT_MESH = "Vehicles/Meshes/TrackBelt"
+BELT_TREAD = 0.3  # world units along the belt for one repeat of its texture
 # Two-wheelers keep their wheels, fork and passenger under "Body", held in place by their own component.
 TWO_WHEELERS = {"Motorcycle": "MotorcycleController", "Sidecar": "SidecarController"}
 
@@ -259,6 +266,16 @@ def car_template(name, shape):
         node("Spotlights", (0, 0.6, hi[2])),
         node("Backlights", (0, 0.6, lo[2])),
     ]
+    if name in TRACKED:
+        (tx, ty, tz), (sx, sy, sz) = TRACKED[name]
+        rollers = [node("Roller%d" % k, (0, 0, z), (sx * 0.5, sy * 0.8, sy * 0.8),
+                        children=[node("Tyre", rotation=(0, 0, 90), components=looks(WHEEL_MESH, "Silver"))])
+                   for k, z in enumerate((-sz * 0.35, 0.0, sz * 0.35))]
+        body_children.append(node("Track", (tx, ty, tz), components=[
+            {"type": "MeshFilter", "fields": {"mesh": {"asset": BELT_MESH, "type": "Mesh"}}},
+            {"type": "MeshRenderer", "fields": {"materials": [{"asset": "Vehicles/Materials/TrackBelt",
+                                                               "type": "Material"}]}},
+            {"type": "TrackController", "fields": {"car": {"ref": name, "component": "Car"}}}], children=rollers))
     if name in TWO_WHEELERS:
         body_children += wheel_nodes + [node("Fork", (0, 1.2, 1.4), (0.3, 1.2, 0.3), components=looks(CUBE_MESH, "Silver"))]
         if name == "Sidecar":
@@ -293,6 +310,9 @@ def car_template(name, shape):
     ]
     if name in TWO_WHEELERS:
         components.append({"type": TWO_WHEELERS[name], "fields": {"clearence": 0}})
+    if name in SPRINGY:
+        # The body squashes and springs back, hopping a little, on every knock.
+        components.append({"type": "ElasticCollisionModifier"})
     return node(name, tag="Car", layer=0, components=components, children=[
         body,
         node("Suspension", children=wheel_nodes),
@@ -301,6 +321,26 @@ def car_template(name, shape):
         node("Trigger", components=[{"type": "BoxCollider", "fields": {
             "isTrigger": True, "center": vec(centre), "size": vec([s + 0.4 for s in size])}}]),
     ] + extra)
+
+
+# What only a racing car needs: driving, physics, sounds, triggers and skid marks.
+RACE_ONLY_CHILDREN = {"SkidmarksTransform", "HitSound", "Trigger", "SnowParticles"}
+
+
+def garage_template(name, shape):
+    """The car as the garage stand, the prize wheel and the feedback stand show it: the racing car's body, driver
+    and wheels, nothing that drives. Its body is a plain DestructibleVehicle, whose weight the weight bar reads;
+    the wheels stay under "Suspension" so that weight is the racing car's."""
+    car = car_template(name, shape)
+    children = [c for c in car["children"] if c["name"] not in RACE_ONLY_CHILDREN]
+    for child in children:
+        if child["name"] == "Body":
+            child["components"] = [{"type": "DestructibleVehicle", "fields": {"wheelType": "Wheel"}}]
+            # A caterpillar track stands still on the stand: its belt turns with a racing car only.
+            for part in child.get("children", []):
+                if part["name"] == "Track":
+                    part["components"] = [c for c in part["components"] if c["type"] != "TrackController"]
+    return node(name, children=children)
 
 
 def debris(name, size, cube, mesh, colour):
@@ -348,32 +388,57 @@ def half_cube():
     return {"vertices": verts, "normals": normals, "uv": uv, "triangles": tris}
 
 
-# With --check nothing is written: every file that would differ from the committed one is listed instead.
-CHECK = "--check" in sys.argv[1:]
-STALE = []
+def belt_mesh(size):
+    """The track's belt: a box whose long faces carry the tread texture along the car, so shifting the texture
+    moves the belt."""
+    hx, hy, hz = (a / 2 for a in size)
+    repeats = size[2] / BELT_TREAD
+    verts, normals, uv, tris = [], [], [], []
+
+    def face(corners, n, along):
+        base = len(verts)
+        for p, t in zip(corners, ((0, 0), (along, 0), (along, 1), (0, 1))):
+            verts.append([round(c, 4) for c in p])
+            normals.append(n)
+            uv.append([round(t[0], 4), t[1]])
+        for a, b, c in ((0, 1, 2), (0, 2, 3)):
+            pa, pb, pc = (corners[k] for k in (a, b, c))
+            u = [pb[i] - pa[i] for i in range(3)]
+            w = [pc[i] - pa[i] for i in range(3)]
+            cross = [u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]]
+            # The same turning order as the cube's faces: front where the normal points.
+            if sum(cross[i] * n[i] for i in range(3)) < 0:
+                b, c = c, b
+            tris.extend([base + a, base + b, base + c])
+
+    face([(-hx, hy, -hz), (-hx, hy, hz), (hx, hy, hz), (hx, hy, -hz)], [0, 1, 0], repeats)
+    face([(-hx, -hy, -hz), (hx, -hy, -hz), (hx, -hy, hz), (-hx, -hy, hz)], [0, -1, 0], repeats)
+    face([(hx, -hy, -hz), (hx, hy, -hz), (hx, hy, hz), (hx, -hy, hz)], [1, 0, 0], repeats)
+    face([(-hx, -hy, -hz), (-hx, -hy, hz), (-hx, hy, hz), (-hx, hy, -hz)], [-1, 0, 0], repeats)
+    face([(-hx, -hy, hz), (hx, -hy, hz), (hx, hy, hz), (-hx, hy, hz)], [0, 0, 1], 1)
+    face([(-hx, -hy, -hz), (-hx, hy, -hz), (hx, hy, -hz), (hx, -hy, -hz)], [0, 0, -1], 1)
+    return {"vertices": verts, "normals": normals, "uv": uv, "triangles": tris}
 
 
-def emit(full, text):
-    if CHECK:
-        try:
-            with open(full) as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            STALE.append(os.path.relpath(full, ROOT))
-        return
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(text)
+def belt_texture():
+    """Dark rubber with a lighter cleat across it: one repeat of the tread."""
+    rows = []
+    for y in range(16):
+        row = []
+        for x in range(32):
+            cleat = 10 <= x < 16
+            edge = y in (0, 15)
+            row.append((70, 72, 78) if cleat else (38, 40, 44) if not edge else (28, 29, 32))
+        rows.append(row)
+    return contentlib.png(rows)
 
 
 def write_file(path, doc):
-    emit(os.path.join(ROOT, path), dumps(doc) + "\n")
+    contentlib.write_json(path, doc, dumps(doc) + "\n")
 
 
 def write(path, doc):
-    emit(os.path.join(ROOT, path + ".template.json"), dumps(doc) + "\n")
+    write_file(path + ".template.json", doc)
 
 
 def main():
@@ -383,6 +448,7 @@ def main():
     used = set()
     for name, shape in cars.items():
         write("Cars/" + name, car_template(name, shape))
+        write("Cars/ForGarage/" + name, garage_template(name, shape))
         used.update(shape.cells.values())
     for key in sorted(used):
         write("Vehicles/Cube" + COLOURS[key], debris("Cube" + COLOURS[key], (0.5, 0.5, 0.5), True, CUBE_MESH, COLOURS[key]))
@@ -391,17 +457,21 @@ def main():
     write("Vehicles/PassengerBody", debris("PassengerBody", (0.5, 0.5, 0.5), False, CUBE_MESH, "Violet"))
     write("Suspensions/Wheel", debris("Wheel", (0.4, 1.0, 1.0), False, WHEEL_MESH, "Black"))
     for colour, html in RGB.items():
-        write_file("Vehicles/Materials/" + colour + ".material.json", {"shader": "Standard", "colors": {"_Color": html + "FF"}})
+        write_file("Vehicles/Materials/" + colour + ".material.json", contentlib.material(html + "FF"))
     write_file("Vehicles/CarBody.physicmaterial.json",
                {"dynamicFriction": 0, "staticFriction": 0, "bounciness": 0, "frictionCombine": "Minimum"})
     write_file(CUBE_MESH + ".mesh.json", half_cube())
     write_file(WHEEL_MESH + ".mesh.json", {"primitive": "Cylinder"})
-    if CHECK:
-        for path in STALE:
-            print(f"out of date: {path}")
-        sys.exit(1 if STALE else 0)
+    for (_, size) in TRACKED.values():
+        write_file(BELT_MESH + ".mesh.json", belt_mesh(size))
+    contentlib.write_bytes("Vehicles/TrackBelt.png", belt_texture())
+    write_file("Vehicles/Materials/TrackBelt.material.json",
+               {"shader": "Standard", "colors": {"_Color": "#FFFFFFFF"},
+                "textures": {"_MainTex": {"texture": "Vehicles/TrackBelt"}}})
     print(f"{len(cars)} cars, {len(used)} cube colours")
 
 
 if __name__ == "__main__":
+    contentlib.start(__doc__)
     main()
+    contentlib.finish()

@@ -10,6 +10,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Json.h"
 #include "track/ConstructorFactory.h"
 #include "track/PrefabFactory.h"
 #include "track/RoadElementData.h"
@@ -24,7 +25,7 @@ using Json = nlohmann::ordered_json;
 Json readDocument(const std::string& file) {
     auto text = engine::FileSystem::ReadAllText(file);
     if (!text) throw std::runtime_error("cannot be read");
-    Json document = Json::parse(*text);
+    Json document = engine::Json::Parse(*text);
     if (!document.is_object()) throw std::runtime_error("is not a JSON object");
     return document;
 }

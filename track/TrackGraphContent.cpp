@@ -24,7 +24,7 @@ engine::FieldBinding surfaceField(const char* name, std::shared_ptr<RoadSurface>
                 std::shared_ptr<RoadSurface>& surface = info->*member;
                 if (!surface) surface = std::make_shared<RoadSurface>();
                 engine::content_detail::readField(j, *surface, r);
-            }};
+            }, {}};
 }
 
 /// The level's area as [x, y, width, height].
@@ -35,7 +35,7 @@ engine::FieldBinding rectField(const char* name, engine::Rect LevelInfo::*member
                 const size_t before = r.errorCount();
                 engine::content_detail::readField(j, v, r);
                 if (r.errorCount() == before) info->*member = engine::Rect(v.x, v.y, v.z, v.w);
-            }};
+            }, {}};
 }
 }  // namespace
 

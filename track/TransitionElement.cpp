@@ -28,7 +28,8 @@ void TransitionElement::applySidePair(const std::string& flatName, const std::st
 }
 
 ENGINE_REGISTER_COMPONENT(TransitionElement) {
-    type.base<RoadElement>().field("level", &TransitionElement::level);
+    // The bridge's ramp hides its surface's collider on the ground level; the piece looks it up by name.
+    type.base<RoadElement>().field("level", &TransitionElement::level).child("RoadSurface");
 }
 
 }  // namespace velmora

@@ -51,8 +51,13 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, std::vecto
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("Cannot load audio clip '" + path + "': the file cannot be opened.");
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxFileBytes)
+        throw std::runtime_error("Cannot load audio clip '" + path + "': the file is larger than " +
+                                 std::to_string(kMaxFileBytes) + " bytes.");
+    in.seekg(0);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw std::runtime_error("Cannot load audio clip '" + path + "': the file cannot be read.");
     return parseWav(bytes, baseName(path), path);

@@ -12,6 +12,8 @@ namespace engine {
 class AudioClip : public Asset {
 public:
     static constexpr const char* kAssetType = "AudioClip";
+    /// Sound files are short effects and loops; anything larger is refused before it is read.
+    static constexpr std::uint64_t kMaxFileBytes = 64ull * 1024 * 1024;
 
     /// Reads a RIFF/WAVE file of 8- or 16-bit PCM, mono or stereo. The clip is named after the file without its
     /// folder and extension. Throws std::runtime_error naming the file and what is wrong with it.

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/content/Resources.h"
+#include "engine/platform/Json.h"
 
 namespace engine {
 
@@ -46,6 +47,11 @@ std::shared_ptr<AudioMixer> AudioMixer::Get(const std::string& name) {
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const std::string& where) {
     using Json = nlohmann::ordered_json;
     auto fail = [&](const std::string& why) { return std::runtime_error("Mixer '" + where + "': " + why + "."); };
+    try {
+        ::engine::Json::CheckNesting(text);
+    } catch (const JsonError& e) {
+        throw fail(e.what());
+    }
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) throw fail("not a JSON object");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())

@@ -69,6 +69,55 @@ std::vector<std::string> ComponentRegistry::TypeNames() {
     return out;
 }
 
+nlohmann::ordered_json ComponentRegistry::Describe() {
+    using Json = nlohmann::ordered_json;
+    Json components = Json::object();
+    // What each type counts as: an instance, made as content loading makes one (detached, no lifecycle step),
+    // tested against every registered type.
+    std::map<std::string, std::vector<std::string>> countsAs;
+    for (auto& [name, info] : state().byName) {
+        if (!info->add) continue;
+        auto probe = GameObject::CreateDetached("probe");
+        const Component* made = nullptr;
+        try {
+            made = info->add(*probe);
+        } catch (const std::exception&) {
+            made = nullptr;
+        }
+        if (made == nullptr) continue;
+        for (auto& [other, otherInfo] : state().byName)
+            if (other != name && otherInfo->isInstance && otherInfo->isInstance(*made)) countsAs[name].push_back(other);
+    }
+    for (auto& [name, info] : state().byName) {
+        Json fields = Json::array();
+        for (auto& f : info->fields) fields.push_back(f.name);
+        Json children = Json::array();
+        for (auto& c : info->children)
+            children.push_back({{"path", c.path}, {"field", c.field}, {"component", c.component}, {"optional", c.optional}});
+        Json sceneObjects = Json::array();
+        for (auto& o : info->sceneObjects)
+            if (!o.optional) sceneObjects.push_back(o.path);
+        components[name] = {{"abstract", !info->add},
+                            {"bases", info->add ? countsAs[name] : info->bases},
+                            {"fields", fields},
+                            {"children", children},
+                            {"requiredFields", info->requiredFields},
+                            {"requiredComponents", info->requiredComponents},
+                            {"sceneObjects", sceneObjects},
+                            {"sceneComponents", info->sceneComponents}};
+    }
+    // By name, so the file reads the same from build to build.
+    std::map<std::string, const StructTypeInfo*> byName;
+    for (auto& [type, info] : state().structs) byName[info->name] = info.get();
+    Json structs = Json::object();
+    for (auto& [name, info] : byName) {
+        Json fields = Json::array();
+        for (auto& f : info->fields) fields.push_back(f.name);
+        structs[name] = {{"fields", fields}};
+    }
+    return {{"components", components}, {"structs", structs}};
+}
+
 Component* ComponentRegistry::Add(GameObject* gameObject, std::string_view typeName) {
     if (gameObject == nullptr) {
         Log::Error("Cannot add component '" + std::string(typeName) + "' to a null object.");

@@ -4,6 +4,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/ComponentTypeInfo.h"
 #include "engine/content/StructTypeInfo.h"
 
@@ -26,6 +28,11 @@ public:
     static const ComponentTypeInfo* TypeOf(const Component& component);
     static const StructTypeInfo* FindStruct(std::type_index type);
     static std::vector<std::string> TypeNames();
+    /// Every registered component type for tools that write content (`velmora --write-registry`):
+    /// {"components": {name: {"abstract", "bases", "fields", "children": [{"path", "field", "component",
+    ///  "optional"}], "requiredFields", "requiredComponents", "sceneObjects", "sceneComponents"}},
+    ///  "structs": {name: {"fields"}}}. "bases" are the other registered types an instance counts as.
+    static nlohmann::ordered_json Describe();
 
     /// Used by ComponentRegistration: creates or resets the entry of a type and returns it for filling in.
     static ComponentTypeInfo& Define(const std::string& name, std::type_index type);

@@ -5,14 +5,17 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include "engine/content/ContentPath.h"
+#include "engine/content/ContractCheck.h"
 #include "engine/content/ObjectTreeBuilder.h"
 #include "engine/content/Resources.h"
+#include "engine/platform/Json.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/GameObject.h"
 
@@ -44,20 +47,30 @@ void checkFile(const std::filesystem::path& full, const std::string& rel, std::v
             break;
         }
     }
+    ContractCheck::Origins origins;
     if (endsWith(rel, templateExt)) {
         const std::string path = rel.substr(0, rel.size() - templateExt.size());
-        auto root = ObjectTreeBuilder(problems).BuildTemplateFile(path);
+        ObjectTreeBuilder builder(problems);
+        builder.RecordOrigins(&origins);
+        auto root = builder.BuildTemplateFile(path);
         // Pools key their repositories by a template's name, so it must match its file.
         if (root && root->name() != ContentPath::LastSegment(path))
             problems.push_back({rel, root->name(), "name",
                                 "a template's root must be named after its file ('" + ContentPath::LastSegment(path) + "')"});
+        if (root) ContractCheck::CheckObjects({root.get()}, rel, origins, problems);
     } else if (endsWith(rel, ".json") && rel.compare(0, scenes.size(), scenes) == 0) {
-        ObjectTreeBuilder(problems).BuildSceneFile(rel);
+        ObjectTreeBuilder builder(problems);
+        builder.RecordOrigins(&origins);
+        auto built = builder.BuildSceneFile(rel);
+        std::vector<GameObject*> roots;
+        for (auto& root : built) roots.push_back(root.get());
+        ContractCheck::CheckObjects(roots, rel, origins, problems);
+        ContractCheck::CheckScene(roots, rel, problems);
     } else if (endsWith(rel, ".json")) {
         try {
-            auto parsed = nlohmann::ordered_json::parse(readAll(full));
+            auto parsed = Json::Parse(readAll(full));
             (void)parsed;
-        } catch (const nlohmann::ordered_json::parse_error& e) {
+        } catch (const JsonError& e) {
             problems.push_back({rel, "", "", std::string("not valid JSON: ") + e.what()});
         }
     }
@@ -69,9 +82,71 @@ void checkFile(const std::filesystem::path& full, const std::string& rel, std::v
                                                  std::to_string(result.offset)});
     }
 }
+
+struct Allowed {
+    int line = 0;
+    std::string pattern;
+    int matches = 0;
+};
+
+/// Reads the allow-list; a malformed entry is a problem of its own.
+std::vector<Allowed> readAllowList(const std::string& file, std::vector<std::string>& problems) {
+    std::vector<Allowed> entries;
+    if (file.empty()) return entries;
+    std::ifstream in(file);
+    if (!in) {
+        problems.push_back(file + ": the list of allowed problems cannot be read");
+        return entries;
+    }
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const auto bar = line.rfind(" | ");
+        const std::string reason = bar == std::string::npos ? "" : line.substr(bar + 3);
+        if (reason.find_first_not_of(" \t") == std::string::npos) {
+            problems.push_back(file + ":" + std::to_string(number) + ": an allowed problem needs \" | <reason>\"");
+            continue;
+        }
+        entries.push_back({number, line.substr(first, bar - first), 0});
+    }
+    return entries;
+}
+
+/// Whether the text matches the pattern, where '*' stands for any run of characters and nothing else is special
+/// (problem lines hold brackets and question marks).
+bool matches(std::string_view pattern, std::string_view text) {
+    size_t p = 0, t = 0, star = std::string_view::npos, resume = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = t;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool allowedBy(std::vector<Allowed>& entries, const std::string& problem) {
+    for (auto& e : entries)
+        if (matches(e.pattern, problem)) {
+            ++e.matches;
+            return true;
+        }
+    return false;
+}
 }  // namespace
 
-int ContentCheck::Run(std::ostream& out) {
+int ContentCheck::Run(std::ostream& out, const std::string& allowList) {
     namespace fs = std::filesystem;
     const fs::path root = Resources::Root();
     std::error_code ec;
@@ -94,16 +169,26 @@ int ContentCheck::Run(std::ostream& out) {
             problems.push_back({rel, "", "", std::string("loading failed: ") + e.what()});
         }
     }
+    ContractCheck::CheckKeys(problems);
+
+    std::vector<std::string> lines;
+    std::vector<Allowed> allowed = readAllowList(allowList, lines);
     // A broken template is reported once, however many files use it.
-    std::set<std::string> printed;
-    int count = 0;
+    std::set<std::string> seen;
+    int known = 0;
     for (auto& p : problems) {
         std::string line = p.ToString();
-        if (!printed.insert(line).second) continue;
-        out << line << "\n";
-        ++count;
+        if (!seen.insert(line).second) continue;
+        if (allowedBy(allowed, line)) ++known;
+        else lines.push_back(line);
     }
-    return count;
+    for (auto& e : allowed)
+        if (e.matches == 0)
+            lines.push_back(allowList + ":" + std::to_string(e.line) + ": '" + e.pattern +
+                            "' matches no problem any more; remove the entry");
+    for (auto& line : lines) out << line << "\n";
+    if (known > 0) out << "content: " << known << " known problems allowed by " << allowList << "\n";
+    return static_cast<int>(lines.size());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/content/FieldReader.h"
 
+#include <algorithm>
+
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,6 +49,14 @@ void FieldReader::Fail(const std::string& message) { errors_.push_back({file_, o
 
 void FieldReader::FailAt(const std::string& field, const std::string& message) {
     errors_.push_back({file_, objectPath_, field, message});
+}
+
+void FieldReader::FailContained(const std::string& message) {
+    errors_.push_back({file_, objectPath_, field_, message, true});
+}
+
+void FieldReader::DropPendingFrom(size_t index) {
+    for (size_t i = index; i < pending_.size(); ++i) pending_[i].dropped = true;
 }
 
 void FieldReader::DeferRef(const Json& refJson, std::function<void(FieldReader&, GameObject*, const std::string&)> assign) {
@@ -140,7 +150,13 @@ void FieldReader::ResolveAll() {
         std::string problem;
         GameObject* target = FindObject(p.path, problem);
         if (target == nullptr) {
-            Fail("no object at path '" + p.path + "': " + problem);
+            const bool intoSkipped =
+                scope_ != nullptr && std::any_of(scope_->skipped.begin(), scope_->skipped.end(), [&](const std::string& s) {
+                    return p.path == s || (p.path.size() > s.size() && p.path.compare(0, s.size(), s) == 0 &&
+                                           p.path[s.size()] == '/');
+                });
+            if (intoSkipped) FailContained("no object at path '" + p.path + "': it was left out, a file it needs does not load");
+            else Fail("no object at path '" + p.path + "': " + problem);
             continue;
         }
         p.assign(*this, target, p.component);

@@ -24,6 +24,8 @@ public:
     /// The objects a file's paths start from: each root by the name the file gives it.
     struct Scope {
         std::vector<std::pair<std::string, GameObject*>> roots;
+        /// Paths of objects left out because a file they need does not load; references into them stay empty.
+        std::vector<std::string> skipped;
     };
 
     explicit FieldReader(std::vector<ContentError>& errors) : errors_(errors) {}
@@ -54,6 +56,8 @@ public:
     void Fail(const std::string& message);
     /// Records a problem at an explicit field of the current object.
     void FailAt(const std::string& field, const std::string& message);
+    /// Records a file that does not load: the field stays as it is and the rest loads (ContentError::contained).
+    void FailContained(const std::string& message);
     bool hasErrors() const { return !errors_.empty(); }
     size_t errorCount() const { return errors_.size(); }
     /// "Car.wheels[1]".
@@ -64,6 +68,9 @@ public:
     void DeferRef(const Json& refJson, std::function<void(FieldReader&, GameObject*, const std::string&)> assign);
     /// Runs every deferred assignment, each with the location it was read at.
     void ResolveAll();
+    /// How many references wait; with DropPendingFrom, forgets those of an object tree that was left out.
+    size_t pendingCount() const { return pending_.size(); }
+    void DropPendingFrom(size_t index);
 
     /// The object at a slash path of the current scope; null with the reason when there is none, or when
     /// a segment names several siblings (a reference must not depend on which one comes first).

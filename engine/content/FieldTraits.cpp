@@ -77,8 +77,12 @@ std::shared_ptr<Asset> loadFieldAsset(const Json& j, const std::string& defaultT
         return nullptr;
     }
     auto asset = Resources::Load(path, type);
-    if (!asset) r.Fail("no " + type + " asset '" + path + "' (or it does not load)");
-    return asset;
+    if (asset) return asset;
+    // One missing or damaged file costs only the fields that name it.
+    auto standIn = Resources::StandIn(type);
+    r.FailContained("no " + type + " asset '" + path + "' (or it does not load)" +
+                    (standIn ? "; a stand-in is used" : "; the field stays empty"));
+    return standIn;
 }
 
 }  // namespace engine::content_detail

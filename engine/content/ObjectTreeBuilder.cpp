@@ -10,6 +10,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Json.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ bool checkKeys(const nlohmann::ordered_json& node, std::initializer_list<const c
 }
 std::string childPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
+}
+bool hardErrorsSince(const std::vector<ContentError>& errors, size_t before) {
+    return std::any_of(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end(),
+                       [](const ContentError& e) { return !e.contained; });
 }
 }  // namespace
 
@@ -46,8 +51,8 @@ const ObjectTreeBuilder::Json* ObjectTreeBuilder::readDocument(const std::string
     text << in.rdbuf();
     auto doc = std::make_unique<Json>();
     try {
-        *doc = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+        *doc = engine::Json::Parse(text.str());
+    } catch (const JsonError& e) {
         errors_.push_back({file, "", "", std::string("not valid JSON: ") + e.what()});
         doc.reset();
     }
@@ -94,7 +99,7 @@ std::vector<std::shared_ptr<GameObject>> ObjectTreeBuilder::BuildScene(const Jso
         roots.push_back(std::move(root));
     }
     reader_.ResolveAll();
-    if (errors_.size() != before) return {};
+    if (hardErrorsSince(errors_, before)) return {};
     return roots;
 }
 
@@ -105,7 +110,7 @@ std::shared_ptr<GameObject> ObjectTreeBuilder::BuildTemplate(const Json& documen
     auto root = buildTemplateRoot(document, file, name);
     templateStack_.pop_back();
     reader_.ResolveAll();
-    if (errors_.size() != before) return nullptr;
+    if (hardErrorsSince(errors_, before)) return nullptr;
     return root;
 }
 
@@ -162,15 +167,27 @@ std::shared_ptr<GameObject> ObjectTreeBuilder::buildInstance(const Json& node, c
         fail(parent, "template", "template '" + templatePath + "' contains itself");
         return nullptr;
     }
+    // A template file that does not load, or does not build, costs only this instance: it is left out and the
+    // rest of the file loads.
+    const size_t errorsBefore = errors_.size();
+    const size_t pendingBefore = reader_.pendingCount();
+    auto leaveOut = [&] {
+        for (size_t i = errorsBefore; i < errors_.size(); ++i) errors_[i].contained = true;
+        reader_.DropPendingFrom(pendingBefore);
+        std::string name = ContentPath::LastSegment(templatePath);
+        if (node.contains("name") && node["name"].is_string()) name = node["name"].get<std::string>();
+        if (parent.scope != nullptr) parent.scope->skipped.push_back(childPath(parent.path, name));
+        return nullptr;
+    };
     bool exists = false;
     const Json* doc = readDocument(file, exists);
     if (!exists) fail(parent, "template", "no template '" + templatePath + "'");
-    if (doc == nullptr) return nullptr;
+    if (doc == nullptr) return leaveOut();
 
     templateStack_.push_back(file);
     auto root = buildTemplateRoot(*doc, file, ContentPath::LastSegment(templatePath));
     templateStack_.pop_back();
-    if (!root) return nullptr;
+    if (!root || hardErrorsSince(errors_, errorsBefore)) return leaveOut();
 
     std::string name = root->name();
     if (node.contains("name")) {
@@ -271,6 +288,7 @@ void ObjectTreeBuilder::addComponents(GameObject& go, const Json& list, const Wh
             fail(at, slot, "component '" + type + "' could not be created: " + e.what());
             continue;
         }
+        if (origins_ != nullptr) (*origins_)[c] = at.file;
         if (entry.contains("enabled")) {
             if (entry["enabled"].is_boolean()) c->SetEnabled(entry["enabled"].get<bool>());
             else fail(at, type + ".enabled", "expected true or false");

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 /// Builds object trees from scene and template files into detached objects (no lifecycle step runs).
@@ -40,6 +42,10 @@ public:
     std::vector<std::shared_ptr<GameObject>> BuildScene(const Json& document, const std::string& file);
     std::shared_ptr<GameObject> BuildTemplate(const Json& document, const std::string& file, const std::string& name);
 
+    /// From now on records, for every component built, the file its entry is written in (the scene, or the
+    /// template an instance comes from), so that a check reports a problem once, where it is authored.
+    void RecordOrigins(std::unordered_map<const Component*, std::string>* origins) { origins_ = origins; }
+
 private:
     struct Where {
         std::string file;
@@ -65,6 +71,7 @@ private:
     std::deque<FieldReader::Scope> scopes_;
     std::map<std::string, std::unique_ptr<Json>> documents_;
     std::vector<std::string> templateStack_;
+    std::unordered_map<const Component*, std::string>* origins_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/content/ContentPath.h"
@@ -38,10 +39,9 @@ std::shared_ptr<Asset> loadText(const std::string& file, const std::string&) {
 std::shared_ptr<Asset> loadTemplate(const std::string&, const std::string& path) {
     std::vector<ContentError> errors;
     auto root = ObjectTreeBuilder(errors).BuildTemplateFile(path);
-    if (!root) {
-        for (auto& e : errors) Log::Error(e.ToString());
-        return nullptr;
-    }
+    // Files that do not load cost only what names them; they are still told.
+    Resources::LogProblems(errors, "");
+    if (!root) return nullptr;
     return std::make_shared<TemplateAsset>(std::move(root));
 }
 
@@ -52,6 +52,10 @@ struct State {
         {TemplateAsset::kAssetType, {{ObjectTreeBuilder::kTemplateExtension}, loadTemplate}},
     };
     std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> cache;  // (type, path)
+    // Files that exist but did not load: told once, not read again for every field that names them.
+    std::set<std::pair<std::string, std::string>> failed;
+    std::map<std::string, std::function<std::shared_ptr<Asset>()>> standInMakers;
+    std::map<std::string, std::shared_ptr<Asset>> standIns;
     std::vector<std::pair<std::string, std::string>> loading;
 };
 
@@ -66,6 +70,28 @@ void Resources::RegisterLoader(const std::string& typeName, std::vector<std::str
     auto& s = state();
     s.loaders[typeName] = {std::move(extensions), std::move(loader)};
     std::erase_if(s.cache, [&](auto& kv) { return kv.first.first == typeName; });
+    std::erase_if(s.failed, [&](auto& key) { return key.first == typeName; });
+}
+
+void Resources::RegisterStandIn(const std::string& typeName, std::function<std::shared_ptr<Asset>()> make) {
+    auto& s = state();
+    s.standInMakers[typeName] = std::move(make);
+    s.standIns.erase(typeName);
+}
+
+std::shared_ptr<Asset> Resources::StandIn(const std::string& typeName) {
+    auto& s = state();
+    if (auto it = s.standIns.find(typeName); it != s.standIns.end()) return it->second;
+    auto maker = s.standInMakers.find(typeName);
+    if (maker == s.standInMakers.end() || !maker->second) return nullptr;
+    auto made = maker->second();
+    if (made) {
+        made->path_ = "<stand-in>";
+        made->name_ = "Missing " + typeName;
+        made->type_ = typeName;
+    }
+    s.standIns[typeName] = made;
+    return made;
 }
 
 bool Resources::HasLoader(const std::string& typeName) { return state().loaders.count(typeName) > 0; }
@@ -96,6 +122,7 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, const std::strin
     auto& s = state();
     auto key = std::make_pair(typeName, path);
     if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+    if (s.failed.count(key)) return nullptr;
     auto loader = s.loaders.find(typeName);
     if (loader == s.loaders.end()) {
         Log::Error("No loader for resource type '" + typeName + "' (resource '" + path + "').");
@@ -118,12 +145,28 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path, const std::strin
         Log::Exception(e, "loading resource '" + path + "'");
     }
     std::erase(state().loading, key);
-    if (!asset) return nullptr;
+    if (!asset) {
+        state().failed.insert(key);
+        return nullptr;
+    }
     asset->path_ = path;
     asset->name_ = ContentPath::LastSegment(path);
     asset->type_ = typeName;
     state().cache[key] = asset;
     return asset;
+}
+
+void Resources::LogProblems(const std::vector<ContentError>& problems, const std::string& note) {
+    std::vector<std::pair<const ContentError*, int>> distinct;
+    for (const auto& e : problems) {
+        auto same = std::find_if(distinct.begin(), distinct.end(), [&](const auto& d) {
+            return d.first->file == e.file && d.first->message == e.message;
+        });
+        if (same != distinct.end()) ++same->second;
+        else distinct.emplace_back(&e, 0);
+    }
+    for (const auto& [e, more] : distinct)
+        Log::Error(e->ToString() + (more > 0 ? " (and " + std::to_string(more) + " more places)" : "") + note);
 }
 
 const std::string& Resources::Root() { return state().root; }
@@ -133,10 +176,14 @@ void Resources::SetRoot(const std::string& root) {
     s.root = root;
     while (s.root.size() > 1 && s.root.back() == '/') s.root.pop_back();
     s.cache.clear();
+    s.failed.clear();
 }
 
 void Resources::ResetRoot() { SetRoot(std::string(VELMORA_SOURCE_DIR) + "/content"); }
 
-void Resources::UnloadAll() { state().cache.clear(); }
+void Resources::UnloadAll() {
+    state().cache.clear();
+    state().failed.clear();
+}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/TemplateAsset.h"
 
 namespace engine {
@@ -49,6 +50,16 @@ public:
         if constexpr (std::is_same_v<T, GameObject>) return TemplateAsset::kAssetType;
         else return T::kAssetType;
     }
+
+    /// What a scene field gets in place of an asset of this type that does not load, so that the problem shows
+    /// (a missing material draws a loud default rather than nothing). Made once, on first need.
+    static void RegisterStandIn(const std::string& typeName, std::function<std::shared_ptr<Asset>()> make);
+    /// Null when the type has none.
+    static std::shared_ptr<Asset> StandIn(const std::string& typeName);
+
+    /// One error line per distinct problem of a file, however many places in it share the problem; `note`
+    /// ends each line.
+    static void LogProblems(const std::vector<ContentError>& problems, const std::string& note);
 
     /// The file a resource would be loaded from, or empty when there is none (or the path is refused).
     static std::string FileFor(const std::string& path, const std::string& typeName);

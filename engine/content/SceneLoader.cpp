@@ -25,7 +25,13 @@ bool build(const std::string& name, std::vector<std::shared_ptr<GameObject>>& ro
         return false;
     }
     const size_t before = errors.size();
-    roots = ObjectTreeBuilder(errors).BuildSceneFile(SceneLoader::FileFor(name));
+    std::vector<ContentError> found;
+    roots = ObjectTreeBuilder(found).BuildSceneFile(SceneLoader::FileFor(name));
+    // A file that does not load costs only the fields and objects that name it: the scene loads without them,
+    // and the problem is in the log once (and in the content check).
+    std::vector<ContentError> contained;
+    for (auto& e : found) (e.contained ? contained : errors).push_back(std::move(e));
+    Resources::LogProblems(contained, " (the scene loads without it)");
     return errors.size() == before;
 }
 }  // namespace

@@ -211,6 +211,12 @@ void Input::FinishFrame() {
     update(s.axes["Vertical"], keyAxis(s.keys, "s", "down", "w", "up"));
 }
 
+void Input::PublishTouches() {
+    auto& s = st();
+    s.touches.clear();
+    for (auto& t : s.slots) s.touches.push_back(t.touch);
+}
+
 void Input::Reset() {
     auto& s = st();
     s.keys.clear();

@@ -57,6 +57,9 @@ public:
     static void SetButton(std::string_view name, bool down);
     /// Ends the feeding of a frame: derives the mouse's touch and the axes.
     static void FinishFrame();
+    /// Makes touches fed after FinishFrame visible in this frame's touch list (a second source, such as a
+    /// scripted driver, that feeds after the first).
+    static void PublishTouches();
     /// Forgets everything (tests, losing focus).
     static void Reset();
 };

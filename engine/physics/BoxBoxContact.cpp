@@ -62,10 +62,28 @@ bool BoxBoxContact::CornersOnFace(const btBoxShape& small, const btTransform& sm
     // and so is the way along each of the small box's own axes.
     for (int i = 0; i < 3; ++i)
         if (i != a && hl[i] + reach[i] - std::fabs(c[i]) < depth) return false;
-    for (int j = 0; j < 3; ++j) {
-        const btVector3 axis(r[0][j], r[1][j], r[2][j]);
-        const btScalar largeReach = hl[0] * std::fabs(axis[0]) + hl[1] * std::fabs(axis[1]) + hl[2] * std::fabs(axis[2]);
-        if (hs[j] + largeReach - std::fabs(c.dot(axis)) < depth * btScalar(0.999)) return false;
+    const btVector3 small0(r[0][0], r[1][0], r[2][0]), small1(r[0][1], r[1][1], r[2][1]), small2(r[0][2], r[1][2], r[2][2]);
+    const btVector3* smallAxes[3] = {&small0, &small1, &small2};
+    auto depthAlong = [&](const btVector3& n) {
+        const btScalar largeReach = hl[0] * std::fabs(n[0]) + hl[1] * std::fabs(n[1]) + hl[2] * std::fabs(n[2]);
+        const btScalar smallReach =
+            hs[0] * std::fabs(n.dot(small0)) + hs[1] * std::fabs(n.dot(small1)) + hs[2] * std::fabs(n.dot(small2));
+        return largeReach + smallReach - std::fabs(c.dot(n));
+    };
+    for (int j = 0; j < 3; ++j)
+        if (depthAlong(*smallAxes[j]) < depth * btScalar(0.999)) return false;
+    // Nor may an edge of one cross an edge of the other there more shallowly; the general test prefers faces
+    // unless an edge pair is a twentieth shallower.
+    for (int i = 0; i < 3; ++i) {
+        btVector3 largeAxis(0, 0, 0);
+        largeAxis[i] = 1;
+        for (int j = 0; j < 3; ++j) {
+            btVector3 n = largeAxis.cross(*smallAxes[j]);
+            const btScalar length = n.length();
+            if (length < btScalar(1e-5)) continue;
+            n /= length;
+            if (depthAlong(n) * btScalar(1.05) < depth) return false;
+        }
     }
     // The small box's face turned most towards the large one meets it; its corners that reach in are the
     // contacts. Signed distances to the face: its centre's, plus each half extent along the normal.

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
@@ -44,14 +46,26 @@ std::string parentOf(const std::string& path) {
 
 std::mutex writeMutex;
 
+// Only the player's data folder is made again when it has gone; any other missing folder is the caller's error.
+bool insideDataFolder(const std::string& folder) {
+    const std::string data = Application::persistentDataPath();
+    return folder == data || (folder.size() > data.size() && folder.compare(0, data.size(), data) == 0 &&
+                              folder[data.size()] == '/');
+}
+
 }  // namespace
 
-std::optional<std::string> FileSystem::ReadAllText(const std::string& path) {
+std::optional<std::string> FileSystem::ReadAllText(const std::string& path, std::size_t maxBytes) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         fail("cannot open", path, errno);
     }
+    auto tooLong = [&] {
+        throw std::length_error(path + " is longer than " + std::to_string(maxBytes) + " bytes; not read");
+    };
+    struct stat st{};
+    if (::fstat(fd.get(), &st) == 0 && st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > maxBytes) tooLong();
     std::string out;
     char buf[65536];
     while (true) {
@@ -61,6 +75,7 @@ std::optional<std::string> FileSystem::ReadAllText(const std::string& path) {
             fail("cannot read", path, errno);
         }
         if (n == 0) break;
+        if (static_cast<std::size_t>(n) > maxBytes - out.size()) tooLong();
         out.append(buf, static_cast<std::size_t>(n));
     }
     return out;
@@ -70,8 +85,19 @@ void FileSystem::WriteAllText(const std::string& path, std::string_view text) {
     // One fixed temporary name per file, so a crash leaves at most one stale copy, which the next write reuses.
     std::lock_guard lock(writeMutex);
     const std::string temp = path + ".tmp";
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) fail("cannot create", temp, errno);
+    int raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (raw < 0 && errno == ENOENT && insideDataFolder(parentOf(path))) {
+        std::error_code ec;
+        std::filesystem::create_directories(parentOf(path), ec);
+        if (!ec) {
+            Log::Warning("The folder " + parentOf(path) + " had gone; made again");
+            raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        } else {
+            errno = ENOENT;
+        }
+    }
+    if (raw < 0) fail("cannot create", temp, errno);
+    Fd fd(raw);
     auto abandon = [&](const char* what) {
         const int err = errno;
         ::close(fd.release());
@@ -112,6 +138,15 @@ bool FileSystem::Delete(const std::string& path) {
     if (::unlink(path.c_str()) == 0) return true;
     if (errno == ENOENT) return false;
     fail("cannot delete", path, errno);
+}
+
+std::string FileSystem::FreeSetAsideName(const std::string& base) {
+    if (!Exists(base)) return base;
+    for (int i = 1; i < kMaxSetAside; ++i) {
+        std::string name = base + "." + std::to_string(i);
+        if (!Exists(name)) return name;
+    }
+    return {};
 }
 
 void FileSystem::CreateDirectories(const std::string& path) {

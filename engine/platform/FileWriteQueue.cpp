@@ -2,6 +2,7 @@
 
 #include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -19,12 +20,16 @@ FileWriteQueue& FileWriteQueue::Global() {
 }
 
 bool FileWriteQueue::perform(Job& job, std::string& error) {
-    try {
-        FileSystem::WriteAllText(job.path, job.text);
-        return true;
-    } catch (const std::exception& e) {
-        error = e.what();
-        return false;
+    // A busy disk or a folder removed under us may pass: the write is tried again before it counts as failed.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            FileSystem::WriteAllText(job.path, job.text);
+            return true;
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (attempt >= kAttempts) return false;
+        std::this_thread::sleep_for(kRetryDelay * attempt);
     }
 }
 
@@ -40,8 +45,8 @@ void FileWriteQueue::Enqueue(std::string path, std::string text, Completion comp
     }
     std::string error;
     const bool ok = perform(job, error);
-    if (!ok && !job.completion) Log::Warning("Failed to write " + job.path + ": " + error);
-    if (job.completion) MainThreadQueue::Post([c = std::move(job.completion), ok, error] { c(ok, error); });
+    // Nothing drains the main thread's queue once the game shuts down, so a failure is told here.
+    if (!ok) Log::Error("Failed to write " + job.path + ": " + error);
 }
 
 void FileWriteQueue::WriteNow(std::string path, std::string text) {
@@ -100,9 +105,13 @@ void FileWriteQueue::run() {
                 std::lock_guard check(mutex_);
                 post = !stopping_;
             }
-            if (post) MainThreadQueue::Post([c = std::move(job.completion), ok, error] { c(ok, error); });
+            if (post) {
+                MainThreadQueue::Post([c = std::move(job.completion), ok, error] { c(ok, error); });
+            } else if (!ok) {
+                Log::Error("Failed to write " + job.path + ": " + error);
+            }
         } else if (!ok) {
-            Log::Warning("Failed to write " + job.path + ": " + error);
+            Log::Error("Failed to write " + job.path + ": " + error);
         }
 
         lock.lock();

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -21,7 +22,8 @@ public:
     FileWriteQueue& operator=(const FileWriteQueue&) = delete;
 
     /// The text is written with FileSystem::WriteAllText after every write enqueued before it. After
-    /// Shutdown() the write is done at once on the calling thread.
+    /// Shutdown() the write is done at once on the calling thread, and a failure is logged, not completed.
+    /// A failed write is tried kAttempts times before it counts as failed.
     void Enqueue(std::string path, std::string text, Completion completion = {});
     /// Queues the write and waits for it; throws std::runtime_error with the reason when it fails.
     void WriteNow(std::string path, std::string text);
@@ -32,6 +34,9 @@ public:
 
     /// The process's queue; call Shutdown() on it before exit.
     static FileWriteQueue& Global();
+
+    static constexpr int kAttempts = 3;
+    static constexpr std::chrono::milliseconds kRetryDelay{100};
 
 private:
     struct Job {

@@ -6,8 +6,10 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/CurlLibrary.h"
+#include "engine/platform/InstallSettings.h"
 
 namespace engine {
 namespace {
@@ -48,9 +50,22 @@ std::string lower(std::string v) {
     return v;
 }
 
+struct Body {
+    std::string& text;
+    std::size_t limit;
+    bool tooLarge = false;
+};
+
 std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* body = static_cast<Body*>(user);
+    const std::size_t n = size * count;
+    // Refused here, while it arrives: a reply that never ends must not fill the memory first.
+    if (n > body->limit - body->text.size()) {
+        body->tooLarge = true;
+        return 0;
+    }
+    body->text.append(data, n);
+    return n;
 }
 
 HttpResponse perform(const std::string& url, const std::string& body, bool post, const HttpOptions& options,
@@ -79,8 +94,11 @@ HttpResponse perform(const std::string& url, const std::string& body, bool post,
     api->easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
     api->easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     api->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    Body reply{response.text, options.maxBodyBytes};
     api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    api->easy_setopt(curl, CURLOPT_WRITEDATA, &response.text);
+    api->easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    // A declared length above the cap is refused before any of the body is read.
+    api->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     if (post) {
         api->easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
         api->easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
@@ -112,8 +130,13 @@ HttpResponse perform(const std::string& url, const std::string& body, bool post,
     if (multi) api->multi_cleanup(multi);
     if (rc != CURLE_OK) {
         response.isNetworkError = true;
-        response.error = errorBuffer[0] ? errorBuffer : api->easy_strerror(rc);
+        if (reply.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "the reply is larger than " + std::to_string(options.maxBodyBytes) + " bytes";
+        } else {
+            response.error = errorBuffer[0] ? errorBuffer : api->easy_strerror(rc);
+        }
         response.text.clear();
+        response.text.shrink_to_fit();
     } else {
         api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
         if (response.status >= 400) {
@@ -177,6 +200,13 @@ std::string HttpClient::EncodeForm(const FormFields& fields) {
         escape(body, value);
     }
     return body;
+}
+
+std::size_t HttpClient::BodyCapSetting(std::string_view key, std::size_t defaultBytes) {
+    const int bytes = InstallSettings::GetInt(key, static_cast<int>(defaultBytes));
+    if (bytes > 0) return static_cast<std::size_t>(bytes);
+    Log::Warning("Install setting '" + std::string(key) + "' must be a positive byte count; using the default");
+    return defaultBytes;
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, Completion completion, HttpOptions options) {

@@ -27,6 +27,8 @@ public:
     /// https anywhere; plain http only to 127.0.0.1, localhost or ::1 unless allowInsecureHttp.
     static bool IsAllowedUrl(std::string_view url, bool allowInsecureHttp = false);
     static std::string EncodeForm(const FormFields& fields);
+    /// A reply-size cap from an install setting (bytes, above 0), or the default when it is unset or unusable.
+    static std::size_t BodyCapSetting(std::string_view key, std::size_t defaultBytes);
 
     /// Aborts every transfer and joins their threads; later completions are dropped. Called before exit.
     static void Shutdown();

@@ -13,9 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Json.h"
 
 namespace engine {
 namespace {
+
+// A settings file holds a few addresses and switches.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 struct SettingsState {
     std::mutex mutex;
@@ -50,12 +54,18 @@ void loadLocked(SettingsState& s) {
     const std::string path = Application::persistentDataPath() + "/settings.json";
     std::optional<std::string> text;
     try {
-        text = FileSystem::ReadAllText(path);
+        text = FileSystem::ReadAllText(path, kMaxFileBytes);
     } catch (const std::exception& e) {
         Log::Error(std::string("Install settings unreadable: ") + e.what());
         return;
     }
     if (!text) return;
+    try {
+        Json::CheckNesting(*text);
+    } catch (const JsonError& e) {
+        Log::Error("Install settings file ignored (" + std::string(e.what()) + "): " + path);
+        return;
+    }
     // No exceptions: a parse error message could quote a secret value.
     auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {

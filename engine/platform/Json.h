@@ -32,8 +32,25 @@ public:
         json_detail::mapperFor<T>().read(j, record, "");
     }
 
-    /// Throws JsonError when the text is not JSON.
+    /// Deepest nesting of lists and objects a text may have. The shipped content stays far below it; a deeper
+    /// text is hostile or broken, and would exhaust the stack of the recursive writer and copy.
+    static constexpr int kMaxNesting = 128;
+
+    /// Throws JsonError when lists and objects nest deeper than maxNesting. Text inside strings is skipped;
+    /// runs in one pass, before anything is allocated for the parse.
+    static void CheckNesting(std::string_view text, int maxNesting = kMaxNesting);
+    /// Fields whose keys the text lacks, or whose values cannot be read, keep their current values; each
+    /// unreadable value adds its problem. Throws JsonError only when the text is not a JSON object.
+    template <class T>
+    static void FromJsonLenient(std::string_view text, T& record, std::vector<std::string>& problems) {
+        const nlohmann::ordered_json j = ParseObject(text);
+        json_detail::mapperFor<T>().readEach(j, record, problems);
+    }
+
+    /// Throws JsonError when the text is not JSON or nests too deep.
     static nlohmann::ordered_json Parse(std::string_view text);
+    /// The same for readers that use unordered objects.
+    static nlohmann::json ParseUnordered(std::string_view text);
     /// Throws JsonError when the text is not a JSON object.
     static nlohmann::ordered_json ParseObject(std::string_view text);
     /// Invalid UTF-8 in strings is replaced rather than failing the whole text.

@@ -207,6 +207,22 @@ public:
         }
     }
 
+    /// Like read, but a field that cannot be read keeps its value and its problem is added to `problems`, so
+    /// one damaged value does not cost the others.
+    void readEach(const nlohmann::ordered_json& in, T& obj, std::vector<std::string>& problems) const {
+        for (const auto& e : entries_) {
+            auto it = in.find(e.name);
+            if (it == in.end()) continue;
+            T backup = obj;
+            try {
+                e.read(*it, obj, e.name);
+            } catch (const JsonError& error) {
+                obj = std::move(backup);
+                problems.emplace_back(error.what());
+            }
+        }
+    }
+
 private:
     struct Entry {
         const char* name;

@@ -34,11 +34,18 @@ void Png::WriteFile(const std::string& path, int width, int height, int channels
     FileSystem::WriteAllText(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-PngImage Png::Decode(std::span<const std::uint8_t> bytes) {
+PngImage Png::Decode(std::span<const std::uint8_t> bytes, int maxSide, std::int64_t maxPixels) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         throw std::runtime_error(std::string("PNG decode: ") + image.message);
+    // The header's size is the file's word only: a few bytes can ask for gigabytes.
+    if (image.width > static_cast<png_uint_32>(maxSide) || image.height > static_cast<png_uint_32>(maxSide) ||
+        static_cast<std::int64_t>(image.width) * image.height > maxPixels) {
+        const std::string size = std::to_string(image.width) + "x" + std::to_string(image.height);
+        png_image_free(&image);
+        throw std::runtime_error("PNG decode: the picture is " + size + " pixels, larger than allowed");
+    }
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     PngImage out;

@@ -42,5 +42,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) { stor
 void Preferences::DeleteKey(std::string_view key) { store().DeleteKey(key); }
 void Preferences::DeleteAll() { store().DeleteAll(); }
 void Preferences::Save() { store().Save(); }
+PreferencesStore::StoredValue Preferences::Inspect(std::string_view key) { return store().Inspect(key); }
+std::string Preferences::KeepCopy() { return store().KeepCopy(); }
 
 }  // namespace engine

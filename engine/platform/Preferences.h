@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/platform/PreferencesStore.h"
 
-class PreferencesStore;
+namespace engine {
 
 /// The process's preferences store. Opens "prefs.db" in the data folder on first use unless Open(path)
 /// named another file. Main thread.
@@ -24,6 +24,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    static PreferencesStore::StoredValue Inspect(std::string_view key);
+    /// See PreferencesStore::KeepCopy.
+    static std::string KeepCopy();
 
 private:
     static PreferencesStore& store();

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileSystem.h"
 
 namespace engine {
 namespace {
@@ -90,8 +92,8 @@ void PreferencesStore::closeDb() {
 }
 
 void PreferencesStore::moveAside(const std::string& path) {
-    const std::string bad = path + ".bad";
-    if (std::rename(path.c_str(), bad.c_str()) != 0) {
+    const std::string bad = FileSystem::FreeSetAsideName(path + ".bad");
+    if (bad.empty() || std::rename(path.c_str(), bad.c_str()) != 0) {
         Log::Error("Cannot move the damaged preferences aside (" + std::string(std::strerror(errno)) + "); removing it");
         ::unlink(path.c_str());
     }
@@ -110,6 +112,7 @@ bool PreferencesStore::Open(const std::string& path) {
     bool busy = false;
     if (openFile(path, error, busy)) {
         isNew_ = !existed;
+        rememberFile();
         return true;
     }
     if (existed && busy) {
@@ -120,12 +123,13 @@ bool PreferencesStore::Open(const std::string& path) {
         return false;
     }
     if (existed) {
-        Log::Error("Preferences store " + path + " cannot be opened (" + error + "); moved aside to " + path +
-                   ".bad and started afresh");
+        Log::Error("Preferences store " + path + " cannot be opened (" + error + "); moved aside to " +
+                   FileSystem::FreeSetAsideName(path + ".bad") + " and started afresh");
         moveAside(path);
         error.clear();
         if (openFile(path, error, busy)) {
             isNew_ = false;
+            rememberFile();
             return true;
         }
     }
@@ -138,8 +142,102 @@ bool PreferencesStore::Open(const std::string& path) {
 
 void PreferencesStore::Close() {
     std::lock_guard lock(mutex_);
+    if (db_ && fileWasRemoved()) reviveFile();
     if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     closeDb();
+    onFile_ = false;
+}
+
+void PreferencesStore::rememberFile() {
+    struct stat st{};
+    onFile_ = ::stat(path_.c_str(), &st) == 0;
+    inode_ = st.st_ino;
+    device_ = st.st_dev;
+}
+
+bool PreferencesStore::fileWasRemoved() const {
+    if (!onFile_) return false;
+    struct stat st{};
+    if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT;
+    return st.st_ino != inode_ || st.st_dev != device_;
+}
+
+void PreferencesStore::reviveFile() {
+    // The open database still holds every value; only its file is gone. Write it out where it was.
+    std::string error;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
+    if (FileSystem::Exists(path_)) {
+        // Another store was put in its place; leave that one alone and keep ours beside it.
+        const std::string copy = FileSystem::FreeSetAsideName(path_ + ".mine");
+        if (!copy.empty() && copyTo(copy, error)) {
+            Log::Error("Preferences store " + path_ + " was replaced while open; this run's values were kept as " +
+                       copy);
+        } else {
+            Log::Error("Preferences store " + path_ + " was replaced while open; this run's values cannot be kept (" +
+                       error + ")");
+        }
+        onFile_ = false;
+        return;
+    }
+    if (!copyTo(path_, error)) {
+        Log::Error("Preferences store " + path_ + " was removed and cannot be written again (" + error + ")");
+        onFile_ = false;
+        return;
+    }
+    Log::Warning("Preferences store " + path_ + " was removed while open; written again");
+    closeDb();
+    bool busy = false;
+    error.clear();
+    if (!openFile(path_, error, busy)) {
+        Log::Error("Preferences store " + path_ + " cannot be opened again (" + error + "); values are kept in memory");
+        openFile(":memory:", error, busy);
+        onFile_ = false;
+        return;
+    }
+    rememberFile();
+}
+
+bool PreferencesStore::copyTo(const std::string& file, std::string& error) {
+    sqlite3_stmt* vacuum = nullptr;
+    bool ok = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &vacuum, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(vacuum, 1, file.data(), static_cast<int>(file.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(vacuum) == SQLITE_DONE;
+    }
+    if (!ok) error = sqlite3_errmsg(db_);
+    sqlite3_finalize(vacuum);
+    return ok;
+}
+
+PreferencesStore::StoredValue PreferencesStore::Inspect(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    StoredValue out;
+    if (!db_) return out;
+    ResetOnExit reset{select_};
+    bindKey(select_, key);
+    if (sqlite3_step(select_) != SQLITE_ROW) return out;
+    out.exists = true;
+    if (sqlite3_column_type(select_, 0) == SQLITE_INTEGER) {
+        const int kind = sqlite3_column_int(select_, 0);
+        if (kind >= 0 && kind <= 2) out.kind = kind;
+    }
+    const int type = sqlite3_column_type(select_, 1);
+    out.isNull = type == SQLITE_NULL;
+    const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(select_, 1)
+                                            : static_cast<const void*>(sqlite3_column_text(select_, 1));
+    if (bytes) out.text.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(select_, 1)));
+    return out;
+}
+
+std::string PreferencesStore::KeepCopy() {
+    std::lock_guard lock(mutex_);
+    if (!db_) return {};
+    const std::string copy = FileSystem::FreeSetAsideName(path_ + ".bad");
+    std::string error = "every set-aside name is taken";
+    if (!copy.empty() && copyTo(copy, error)) return copy;
+    Log::Error("No copy of the preferences store could be kept: " + error);
+    return {};
 }
 
 bool PreferencesStore::fail(const char* what) {
@@ -228,6 +326,7 @@ bool PreferencesStore::DeleteAll() {
 bool PreferencesStore::Save() {
     std::lock_guard lock(mutex_);
     if (!db_) return fail("save");
+    if (fileWasRemoved()) reviveFile();
     // A full checkpoint syncs the log and then the database file.
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     return rc == SQLITE_OK || fail("save");

@@ -14,6 +14,16 @@ namespace engine {
 /// committed values survive a power cut. A key stored as one kind reads as the default for the others.
 class PreferencesStore {
 public:
+    /// What a key holds, read whatever its kind: lets a reader keep a value it cannot use.
+    struct StoredValue {
+        bool exists = false;
+        /// 0 int, 1 float, 2 string; -1 when the row names no kind the store writes.
+        int kind = -1;
+        bool isNull = false;
+        /// The value as text (numbers in decimal, the bytes of anything else).
+        std::string text;
+    };
+
     PreferencesStore() = default;
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
@@ -38,7 +48,14 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
+    /// Commits to disk. A database file deleted while open (its folder removed) is written again first.
     bool Save();
+
+    StoredValue Inspect(std::string_view key);
+    /// Copies the whole store as it stands to the first free set-aside name beside it ("<path>.bad", then
+    /// "<path>.bad.1", …), so values that cannot be read are kept before defaults replace them. Returns the
+    /// copy's path, or empty (after logging why) when no copy could be made.
+    std::string KeepCopy();
 
 private:
     enum class Kind { Int = 0, Float = 1, String = 2 };
@@ -49,6 +66,12 @@ private:
     /// Steps the select for key; true when a row of that kind is current (reset select_ afterwards).
     bool find(std::string_view key, Kind kind);
     bool fail(const char* what);
+    /// Copies the open database to a file that must not exist yet.
+    bool copyTo(const std::string& file, std::string& error);
+    /// The file the store was opened on, when it has been deleted or replaced since.
+    bool fileWasRemoved() const;
+    void reviveFile();
+    void rememberFile();
 
     std::recursive_mutex mutex_;
     sqlite3* db_ = nullptr;
@@ -57,6 +80,9 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     std::string path_;
     bool isNew_ = false;
+    bool onFile_ = false;
+    unsigned long long inode_ = 0;
+    unsigned long long device_ = 0;
 };
 
 }  // namespace engine

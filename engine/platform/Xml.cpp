@@ -4,13 +4,18 @@
 
 namespace engine {
 namespace {
-void appendText(const pugi::xml_node& node, std::string& out) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+// Walks the tree without recursion: a hostile file may nest elements deeper than the stack allows.
+void appendText(const pugi::xml_node& root, std::string& out) {
+    pugi::xml_node child = root.first_child();
+    while (child) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
             out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            appendText(child, out);
+        } else if (child.type() == pugi::node_element && child.first_child()) {
+            child = child.first_child();
+            continue;
         }
+        while (!child.next_sibling() && child.parent() != root) child = child.parent();
+        child = child.next_sibling();
     }
 }
 }  // namespace

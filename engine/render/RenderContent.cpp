@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NoiseAndScratches.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "engine/render/TextMesh.h"
@@ -153,6 +154,18 @@ ENGINE_REGISTER_COMPONENT(Camera) {
         .field("cullingMask", &Camera::SetCullingMask);
 }
 
+ENGINE_REGISTER_COMPONENT(NoiseAndScratches) {
+    type.field("grainIntensity", &NoiseAndScratches::grainIntensity)
+        .field("grainSize", &NoiseAndScratches::grainSize)
+        .field("scratchIntensity", &NoiseAndScratches::scratchIntensity)
+        .field("scratchCount", &NoiseAndScratches::scratchCount)
+        .field("filmFramesPerSecond", &NoiseAndScratches::filmFramesPerSecond)
+        .field("flicker", &NoiseAndScratches::flicker)
+        .field("vignette", &NoiseAndScratches::vignette)
+        .field("monochrome", &NoiseAndScratches::monochrome)
+        .field("sepia", &NoiseAndScratches::sepia);
+}
+
 ENGINE_REGISTER_COMPONENT(Light) {
     type.field("type", &Light::type)
         .field("color", &Light::color)
@@ -217,11 +230,19 @@ void RenderContent::Register() {
     });
     Resources::RegisterLoader(Material::kAssetType, {".material.json"}, loadMaterial);
     Resources::RegisterLoader(Mesh::kAssetType, {".mesh.json"}, loadMesh);
+    // A material that does not load draws in magenta, the colour every artist reads as "missing".
+    Resources::RegisterStandIn(Material::kAssetType, [] {
+        auto m = std::make_shared<Material>("Standard");
+        m->SetName("Missing Material");
+        m->SetColor(Color(1.0f, 0.0f, 1.0f, 1.0f));
+        return m;
+    });
     ENGINE_LINK_STRUCT(ParticleBurst);
     ENGINE_LINK_COMPONENT(Renderer);
     ENGINE_LINK_COMPONENT(MeshFilter);
     ENGINE_LINK_COMPONENT(MeshRenderer);
     ENGINE_LINK_COMPONENT(Camera);
+    ENGINE_LINK_COMPONENT(NoiseAndScratches);
     ENGINE_LINK_COMPONENT(Light);
     ENGINE_LINK_COMPONENT(ParticleSystem);
     ENGINE_LINK_COMPONENT(TextMesh);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderBackend.h"
@@ -120,6 +121,7 @@ void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, Rende
                const Matrix4x4* listedShadow = nullptr) {
     if (!drawLists) {
         backend.RenderCamera(view);
+        ImageEffect::ApplyAll(cam, backend, view);
         callOverlays(&cam, target ? target : view.target, view.pixelRect);
         return;
     }
@@ -157,6 +159,7 @@ void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, Rende
         backend.stats().shadowCasters += static_cast<int>(g_shadowQueue.items().size());
     }
     backend.RenderCamera(view);
+    ImageEffect::ApplyAll(cam, backend, view);
     callOverlays(&cam, target ? target : view.target, view.pixelRect);
 }
 

@@ -17,21 +17,30 @@ public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    /// With ScreenSpaceCamera the canvas is drawn into that camera's target (off-screen captures).
+    /// With ScreenSpaceCamera the canvas is drawn by that camera: into its target when it renders into one
+    /// (off-screen pictures), on the screen only while the camera itself draws there.
     Ref<Camera> worldCamera;
     int sortingOrder = 0;
 
     float scaleFactor() const { return scaleFactor_; }
     RectTransform* rectTransform() const;
-    /// Sizes and places the root rectangle for a target of this many pixels (the module does this each frame).
+    /// Sizes and places the root rectangle for a target of this many pixels (the module does this each frame):
+    /// its world space becomes the target's pixels whatever its parents are.
     void UpdateForScreen(int width, int height);
+    /// ScreenSpaceCamera with a camera: a root of its own even inside another canvas, drawn only with its camera.
+    bool boundToCamera() const;
+    /// Whether `t` holds a canvas bound to its own camera: masks and groups above it do not reach its drawing.
+    static bool IsOwnRoot(const Transform* t);
+    /// Whether it belongs on the screen: not bound to a camera, or bound to an enabled one that draws there.
+    bool drawnOnScreen() const;
     /// Pixel size the canvas was last laid out for.
     Vector2 pixelSize() const { return pixelSize_; }
 
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Enabled canvases that are roots of their tree, in drawing order (sortingOrder, then age).
+    /// Enabled canvases that are roots of their tree (canvases bound to a camera included, nested or not), in
+    /// drawing order (sortingOrder, then age).
     static std::vector<Canvas*> ActiveRootCanvases();
 
 private:

@@ -18,7 +18,8 @@ void collect(const Transform* t, std::vector<Graphic*>& out) {
     if (go == nullptr || !go->activeInHierarchy() || go->isPendingDestroy()) return;
     for (auto* g : go->GetComponents<Graphic>())
         if (g->enabled()) out.push_back(g);
-    for (Transform* c : t->children()) collect(c, out);
+    for (Transform* c : t->children())
+        if (!Canvas::IsOwnRoot(c)) collect(c, out);  // drawn with its own camera
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const Transform* t) {
     Effect e;
-    for (const Transform* p = t; p != nullptr; p = p->parent()) {
+    for (const Transform* p = t; p != nullptr; p = Canvas::IsOwnRoot(p) ? nullptr : p->parent()) {
         bool stop = false;
         for (auto* g : p->GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;

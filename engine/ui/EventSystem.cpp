@@ -44,6 +44,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& p) {
     std::vector<Graphic*> hits;
     auto canvases = Canvas::ActiveRootCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (!(*it)->drawnOnScreen()) continue;
         auto graphics = CanvasBatcher::GraphicsInDrawOrder(**it);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             Graphic* graphic = *g;

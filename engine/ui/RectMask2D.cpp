@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 bool RectMask2D::ClipFor(const Transform* t, Rect& clip) {
     bool any = false;
-    for (const Transform* p = t; p != nullptr; p = p->parent()) {
+    for (const Transform* p = t; p != nullptr; p = Canvas::IsOwnRoot(p) ? nullptr : p->parent()) {
         auto* m = p->GetComponent<RectMask2D>();
         const RectTransform* rt = RectTransform::Of(p);
         if (m == nullptr || !m->enabled() || rt == nullptr) continue;

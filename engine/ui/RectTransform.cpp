@@ -65,7 +65,7 @@ void RectTransform::Set(const Vector2& aMin, const Vector2& aMax, const Vector2&
 
 void RectTransform::Stretch() { Set(Vector2::zero, Vector2::one, Vector2::zero, Vector2::zero, pivot_); }
 
-RectTransform* RectTransform::parentRect() const { return Of(parent()); }
+RectTransform* RectTransform::parentRect() const { return layoutRoot_ ? nullptr : Of(parent()); }
 
 Rect RectTransform::rectIn(const Rect* parent) const {
     Vector2 size = sizeDelta_;

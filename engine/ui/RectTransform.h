@@ -50,8 +50,11 @@ public:
     /// Whether a world (screen) point lies inside the rectangle, rotation and scale included.
     bool ContainsWorldPoint(const Vector2& point) const;
 
-    /// The parent as a rect transform, or null.
+    /// The parent as a rect transform, or null (also for a layout root).
     RectTransform* parentRect() const;
+    /// A canvas's root is laid out from its own rectangle, not from a rect parent it may sit in.
+    void SetLayoutRoot(bool value) { layoutRoot_ = value; }
+    bool layoutRoot() const { return layoutRoot_; }
     /// `t` as a rect transform, or null (also for null).
     static RectTransform* Of(Transform* t) {
         return t != nullptr && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
@@ -101,6 +104,7 @@ private:
     Vector2 anchoredPosition_{0, 0};
     Vector2 sizeDelta_{100, 100};
     unsigned layoutVersion_ = 0;
+    bool layoutRoot_ = false;
     mutable LayoutParts layoutParts_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/BusyIndicator.h"
@@ -18,9 +19,14 @@ namespace engine {
 UiModule::UiModule(std::unique_ptr<UiRenderer> renderer) : renderer_(std::move(renderer)) {
     UiContent::Register();
     events_.source = &UiModule::readInput;
+    // A camera that renders into a picture takes the canvases bound to it along; the screen's are drawn in
+    // Render, after every camera.
+    overlay_ = RenderModule::AddOverlay([this](Camera* camera, RenderTexture* target, const Rect&) {
+        if (camera != nullptr && target != nullptr) RenderCanvasesOf(*camera, target);
+    });
 }
 
-UiModule::~UiModule() = default;
+UiModule::~UiModule() { RenderModule::RemoveOverlay(overlay_); }
 
 std::vector<PointerSample> UiModule::readInput() {
     std::vector<PointerSample> out;
@@ -59,9 +65,7 @@ void UiModule::LayoutCanvas(Canvas& canvas, int width, int height) {
 void UiModule::BuildScreen(UiMesh& mesh, int width, int height) {
     for (Selectable* s : Selectable::allSelectables()) s->UpdateTint();
     for (Canvas* c : Canvas::ActiveRootCanvases()) {
-        if (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && c->worldCamera.get() != nullptr &&
-            c->worldCamera->targetTexture())
-            continue;  // drawn into its camera's target
+        if (!c->drawnOnScreen()) continue;  // drawn when its camera renders
         LayoutCanvas(*c, width, height);
         CanvasBatcher::Build(*c, mesh);
     }
@@ -74,7 +78,8 @@ void UiModule::Render() {
     int w = Screen::width(), h = Screen::height();
     if (!renderer_) {
         // Headless: rectangles and layouts stay current for hit tests and game code; nothing is drawn.
-        for (Canvas* c : Canvas::ActiveRootCanvases()) LayoutCanvas(*c, w, h);
+        for (Canvas* c : Canvas::ActiveRootCanvases())
+            if (c->drawnOnScreen()) LayoutCanvas(*c, w, h);
         return;
     }
     BuildScreen(mesh_, w, h);
@@ -86,7 +91,7 @@ void UiModule::RenderCanvasesOf(const Camera& camera, RenderTexture* target) {
     if (target == nullptr) return;
     UiMesh mesh;
     for (Canvas* c : Canvas::ActiveRootCanvases()) {
-        if (c->renderMode != Canvas::RenderMode::ScreenSpaceCamera || c->worldCamera.get() != &camera) continue;
+        if (!c->boundToCamera() || c->worldCamera.get() != &camera) continue;
         LayoutCanvas(*c, target->width(), target->height());
         CanvasBatcher::Build(*c, mesh);
     }

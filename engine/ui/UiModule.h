@@ -14,7 +14,7 @@ class RenderTexture;
 
 /// Plugs the UI into the frame: after the input step it routes pointers to the canvases; after the 3D pass of
 /// every camera it lays the canvases out, builds their triangles and hands them to the renderer (none when
-/// headless), with the busy indicator on top.
+/// headless), with the busy indicator on top. A camera rendering into a target draws its own canvases there.
 class UiModule final : public EngineModule {
 public:
     /// Null renderer: layout and hit testing only.
@@ -34,8 +34,9 @@ public:
     static void LayoutCanvas(Canvas& canvas, int width, int height);
     /// Lays out and builds every screen canvas for a target of this size, busy indicator included.
     static void BuildScreen(UiMesh& mesh, int width, int height);
-    /// Draws the canvases bound to `camera` (ScreenSpaceCamera) into `target`, or into the camera's own target
-    /// texture when null: off-screen captures call this after the camera's 3D pass.
+    /// Lays out the canvases bound to `camera` (ScreenSpaceCamera, nested ones included) for `target`, or the
+    /// camera's own target texture when null, and draws them into it. Runs by itself after the 3D pass of any
+    /// camera that renders into a target.
     void RenderCanvasesOf(const Camera& camera, RenderTexture* target = nullptr);
 
 private:
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<UiRenderer> renderer_;
     EventSystem events_;
     UiMesh mesh_;
+    int overlay_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/Object.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Scene.h"
@@ -38,7 +39,7 @@ void Stats::Awake() {
         throw std::runtime_error("Stats instance is already initialized.");
     }
     _instance = this;
-    if (engine::Transform* row = transform()->Find("ItemRenderer")) {
+    if (engine::Transform* row = engine::ChildLookup::Find(*this, "ItemRenderer")) {
         _itemRenderer = row->gameObject();
         row->gameObject()->SetActive(false);
     }
@@ -86,6 +87,9 @@ void Stats::Update() {
     setValue("vertices", verts);
 }
 
-ENGINE_REGISTER_COMPONENT(Stats) { type.field("showCommonInfo", &Stats::showCommonInfo); }
+ENGINE_REGISTER_COMPONENT(Stats) {
+    // The row template: each shown line is a copy of it with its "Text".
+    type.field("showCommonInfo", &Stats::showCommonInfo).child("ItemRenderer").child("ItemRenderer/Text", "Text");
+}
 
 }  // namespace velmora

@@ -6,17 +6,23 @@
 #include "engine/content/ComponentRegistration.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/InstallSettings.h"
+#include "engine/sdk/geo/LocalGeoLocation.h"
 #include "framework/geo/GeoData.h"
 
 namespace cobrill {
 
 void GeoLocationService::sendGetGeoLocation(Callback receiverCallback) {
-    StartCoroutine(query(std::move(receiverCallback)));
+    if (engine::InstallSettings::Get(kUrlSetting).empty()) {
+        StartCoroutine(localQuery(std::move(receiverCallback)));
+    } else {
+        StartCoroutine(query(std::move(receiverCallback)));
+    }
 }
 
 void GeoLocationService::cancelGetGeoLocation() {
     if (_response && !_response->isDone()) _response->Cancel();
     _response.reset();
+    ++_localCancels;
 }
 
 bool GeoLocationService::isInList(const std::string& countryCode) const {
@@ -32,15 +38,12 @@ engine::Routine GeoLocationService::query(Callback callback) {
         if (callback) callback(false, false, "");
     };
     std::string base = engine::InstallSettings::Get(kUrlSetting);
-    if (base.empty()) {
-        engine::Log::Error("Cannot get geo data: the setting 'geo.url' is not set");
-        fail();
-        co_return;
-    }
     while (!base.empty() && base.back() == '/') base.pop_back();
 
     // This routine's own request; _response only names the latest one so that it can be cancelled.
-    std::shared_ptr<engine::HttpRequest> request = engine::HttpClient::Get(base + kDocument, nullptr);
+    engine::HttpOptions options;
+    options.maxBodyBytes = engine::HttpClient::BodyCapSetting(kReplyCapSetting, kDefaultReplyCap);
+    std::shared_ptr<engine::HttpRequest> request = engine::HttpClient::Get(base + kDocument, nullptr, options);
     _response = request;
     // A named awaiter holding a plain pointer: GCC 12 may destroy temporaries of a co_await expression twice.
     engine::HttpRequest* pending = request.get();
@@ -54,10 +57,22 @@ engine::Routine GeoLocationService::query(Callback callback) {
         fail();
         co_return;
     }
-    const auto data = GeoData::createFromJSON(reply.text);
+    answer(callback, reply.text);
+}
+
+engine::Routine GeoLocationService::localQuery(Callback callback) {
+    const unsigned cancels = _localCancels;
+    // A reply never comes back within the frame that asked.
+    co_await engine::NextFrame{};
+    if (cancels != _localCancels) co_return;
+    answer(callback, engine::sdk::LocalGeoLocation::Reply());
+}
+
+void GeoLocationService::answer(const Callback& callback, const std::string& replyText) const {
+    const auto data = GeoData::createFromJSON(replyText);
     if (!data || data->status != GeoData::SuccessResult) {
-        fail();
-        co_return;
+        if (callback) callback(false, false, "");
+        return;
     }
     if (callback) callback(true, isInList(data->countryCode), data->country + " / " + data->countryCode);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ class HttpRequest;
 namespace cobrill {
 
 /// Asks the geolocation service (install setting "geo.url") which country the device is in and whether it
-/// is on the consent list.
+/// is on the consent list. Without an address the desktop's local stand-in answers, one frame later.
 class GeoLocationService : public engine::Component {
     ENGINE_COMPONENT(GeoLocationService)
 public:
@@ -23,6 +24,9 @@ public:
 
     static constexpr const char* kUrlSetting = "geo.url";
     static constexpr const char* kDocument = "/json";
+    /// A geolocation answer is a few hundred bytes; a longer one is refused while it arrives.
+    static constexpr const char* kReplyCapSetting = "geo.maxReplyBytes";
+    static constexpr std::size_t kDefaultReplyCap = 64 * 1024;
 
     void sendGetGeoLocation(Callback receiverCallback);
     /// Aborts the latest query that has not finished; its callback is never called.
@@ -40,8 +44,12 @@ public:
 
 private:
     engine::Routine query(Callback callback);
+    engine::Routine localQuery(Callback callback);
+    void answer(const Callback& callback, const std::string& replyText) const;
 
     std::shared_ptr<engine::HttpRequest> _response;
+    /// Moved on by every cancel: a local answer asked for before it is dropped.
+    unsigned _localCancels = 0;
 };
 
 }  // namespace cobrill

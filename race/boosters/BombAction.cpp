@@ -1,6 +1,7 @@
 #include "race/boosters/BombAction.h"
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -12,17 +13,6 @@
 
 using engine::Vector3;
 
-namespace {
-engine::AudioSource* sourceOf(engine::Transform* root, const char* name) {
-    engine::Transform* t = root->Find(name);
-    return t != nullptr ? t->GetComponent<engine::AudioSource>() : nullptr;
-}
-engine::ParticleSystem* particlesOf(engine::Transform* root, const char* name) {
-    engine::Transform* t = root->Find(name);
-    return t != nullptr ? t->GetComponent<engine::ParticleSystem>() : nullptr;
-}
-}  // namespace
-
 BombAction::BombAction() { registerMethods(); }
 
 BombAction::BombAction(const BombAction& other) : BoosterAction(other) { registerMethods(); }
@@ -30,13 +20,12 @@ BombAction::BombAction(const BombAction& other) : BoosterAction(other) { registe
 void BombAction::registerMethods() { RegisterMethod<BombAction>("detonateInvoker", &BombAction::detonateInvoker); }
 
 void BombAction::Awake() {
-    engine::Transform* t = transform();
-    _bodyTransform = t->Find("Body");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body");
     _rigidbody = GetComponent<engine::Rigidbody>();
-    _fuseParticles = particlesOf(t, "FuseParticles");
-    _explosionParticles = particlesOf(t, "ExplosionParticles");
-    _explosionAudioSource = sourceOf(t, "ExplosionSound");
-    _launchAudioSource = sourceOf(t, "LaunchSound");
+    _fuseParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "FuseParticles");
+    _explosionParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "ExplosionParticles");
+    _explosionAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "ExplosionSound");
+    _launchAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "LaunchSound");
 }
 
 bool BombAction::bodyShown() const {
@@ -115,4 +104,10 @@ void BombAction::OnDisable() {
     }
 }
 
-ENGINE_REGISTER_COMPONENT(BombAction) {}
+ENGINE_REGISTER_COMPONENT(BombAction) {
+    type.child("Body")
+        .child("FuseParticles", "ParticleSystem")
+        .child("ExplosionParticles", "ParticleSystem")
+        .child("ExplosionSound", "AudioSource")
+        .child("LaunchSound", "AudioSource");
+}

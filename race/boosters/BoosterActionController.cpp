@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,9 +16,8 @@ using engine::Vector3;
 
 void BoosterActionController::Awake() {
     BoosterController::Awake();
-    _particleTransform = transform()->Find("Particle");
-    engine::Transform* shape = transform()->Find("Shape");
-    _obstacle = shape != nullptr ? shape->GetComponent<Obstacle>() : nullptr;
+    _particleTransform = engine::ChildLookup::Find(*this, "Particle");
+    _obstacle = engine::ChildLookup::Get<Obstacle>(*this, "Shape");
     _iconMaterial = shapeMaterial();
 }
 
@@ -60,7 +60,10 @@ void BoosterActionController::OnTriggerEnter(engine::Collider* other) {
 }
 
 ENGINE_REGISTER_COMPONENT(BoosterActionController) {
-    type.field("illumination", &BoosterActionController::illumination)
+    type.base<BoosterController>()
+        .child("Particle")
+        .child("Shape", "Obstacle")
+        .field("illumination", &BoosterActionController::illumination)
         .field("_actionName", &BoosterActionController::_actionName)
         .field("_localScale", &BoosterActionController::_localScale)
         .field("_chargeTime", &BoosterActionController::_chargeTime);

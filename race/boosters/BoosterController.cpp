@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,17 +18,14 @@
 BoosterController::BoosterController(const BoosterController& other) : engine::Component(other), illumination(other.illumination) {}
 
 void BoosterController::Awake() {
-    engine::Transform* shape = transform()->Find("Shape");
-    _shape = shape != nullptr ? shape->GetComponent<HaloShape>() : nullptr;
-    engine::Transform* hit = transform()->Find("HitSound");
-    _hitAudioSource = hit != nullptr ? hit->GetComponent<engine::AudioSource>() : nullptr;
+    _shape = engine::ChildLookup::Get<HaloShape>(*this, "Shape");
+    _hitAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "HitSound");
 }
 
 void BoosterController::Start() {
     _haloMaterials.clear();
     for (int i = 1; i <= kHaloCount; ++i) {
-        engine::Transform* ring = transform()->Find("Halo_" + std::to_string(i));
-        HaloMaterial* halo = ring != nullptr ? ring->GetComponent<HaloMaterial>() : nullptr;
+        HaloMaterial* halo = engine::ChildLookup::Get<HaloMaterial>(*this, "Halo_" + std::to_string(i));
         if (halo != nullptr) halo->setColor(illumination);
         _haloMaterials.emplace_back(halo);
     }
@@ -97,4 +96,16 @@ Car* BoosterController::carOf(engine::Collider* other) {
     if (Car* car = other->GetComponent<Car>()) return car;
     engine::Rigidbody* body = other->attachedRigidbody();
     return body != nullptr ? body->GetComponent<Car>() : nullptr;
+}
+
+// Content never adds the base itself (its constructor is protected); the pads and caps take these over with
+// base<BoosterController>().
+static_assert(BoosterController::kHaloCount == 4, "the registration below names every halo ring");
+ENGINE_REGISTER_COMPONENT_AS(BoosterController, "BoosterController") {
+    type.child("Shape", "HaloShape")
+        .optionalChild("HitSound", "AudioSource")
+        .child("Halo_1", "HaloMaterial")
+        .child("Halo_2", "HaloMaterial")
+        .child("Halo_3", "HaloMaterial")
+        .child("Halo_4", "HaloMaterial");
 }

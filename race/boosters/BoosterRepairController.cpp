@@ -21,4 +21,6 @@ void BoosterRepairController::OnTriggerEnter(engine::Collider* other) {
     Illuminate();
 }
 
-ENGINE_REGISTER_COMPONENT(BoosterRepairController) { type.field("illumination", &BoosterRepairController::illumination); }
+ENGINE_REGISTER_COMPONENT(BoosterRepairController) {
+    type.base<BoosterController>().field("illumination", &BoosterRepairController::illumination);
+}

@@ -10,4 +10,6 @@ void BoosterSpeedDownController::OnTriggerEnter(engine::Collider* other) {
     Illuminate();
 }
 
-ENGINE_REGISTER_COMPONENT(BoosterSpeedDownController) { type.field("illumination", &BoosterSpeedDownController::illumination); }
+ENGINE_REGISTER_COMPONENT(BoosterSpeedDownController) {
+    type.base<BoosterSpeedUpController>().field("illumination", &BoosterSpeedDownController::illumination);
+}

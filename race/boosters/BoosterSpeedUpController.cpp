@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -14,8 +15,7 @@ void BoosterSpeedUpController::Awake() {
     BoosterController::Awake();
     _arrowMaterials.clear();
     for (int i = 1; i <= 3; ++i) {
-        engine::Transform* arrow = transform()->Find("Arrow_" + std::to_string(i));
-        engine::Renderer* r = arrow != nullptr ? arrow->GetComponent<engine::Renderer>() : nullptr;
+        engine::Renderer* r = engine::ChildLookup::Get<engine::Renderer>(*this, "Arrow_" + std::to_string(i));
         _arrowMaterials.push_back(r != nullptr ? r->material() : nullptr);
     }
 }
@@ -54,4 +54,10 @@ void BoosterSpeedUpController::OnTriggerEnter(engine::Collider* other) {
     Illuminate();
 }
 
-ENGINE_REGISTER_COMPONENT(BoosterSpeedUpController) { type.field("illumination", &BoosterSpeedUpController::illumination); }
+ENGINE_REGISTER_COMPONENT(BoosterSpeedUpController) {
+    type.base<BoosterController>()
+        .field("illumination", &BoosterSpeedUpController::illumination)
+        .child("Arrow_1", "Renderer")
+        .child("Arrow_2", "Renderer")
+        .child("Arrow_3", "Renderer");
+}

@@ -37,6 +37,7 @@ static void linkBoosterComponents() {
     ENGINE_LINK_COMPONENT(RepairAIBehaviour);
     ENGINE_LINK_COMPONENT(ShieldAIBehaviour);
     ENGINE_LINK_COMPONENT(SpeedUpAIBehaviour);
+    ENGINE_LINK_COMPONENT(BoosterController);
     ENGINE_LINK_COMPONENT(BoosterActionController);
     ENGINE_LINK_COMPONENT(BoosterRepairController);
     ENGINE_LINK_COMPONENT(BoosterSpeedUpController);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,10 +22,10 @@ CollectableCapController::CollectableCapController(const CollectableCapControlle
 
 void CollectableCapController::Awake() {
     BoosterController::Awake();
-    if (!_capTransform) _capTransform = transform()->Find("Cap");
+    if (!_capTransform) _capTransform = engine::ChildLookup::Find(*this, "Cap");
     _collider = GetComponent<engine::Collider>();
     _iconMaterial = shapeMaterial();
-    engine::Transform* cap = transform()->Find("Cap");
+    engine::Transform* cap = _capTransform.get();
     if (cap != nullptr && cap->childCount() > 0)
         if (auto* r = cap->GetChild(0)->GetComponent<engine::Renderer>()) _capMaterial = r->material();
 }
@@ -78,7 +79,9 @@ void CollectableCapController::Update() {
 }
 
 ENGINE_REGISTER_COMPONENT(CollectableCapController) {
-    type.field("illumination", &CollectableCapController::illumination)
+    type.base<BoosterController>()
+        .child("Cap")
+        .field("illumination", &CollectableCapController::illumination)
         .field("_capTransform", &CollectableCapController::_capTransform)
         .field("_collectTime", &CollectableCapController::_collectTime)
         .field("AnimPhase", &CollectableCapController::SetAnimPhase);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -14,11 +15,9 @@
 using engine::Vector3;
 
 void EMPAction::Awake() {
-    engine::Transform* p = transform()->Find("ActivateParticles");
-    _activateParticles = p != nullptr ? p->GetComponent<engine::ParticleSystem>() : nullptr;
+    _activateParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "ActivateParticles");
     _activateParticlesShape = _activateParticles;
-    engine::Transform* sound = transform()->Find("ActivateSound");
-    _activateAudioSource = sound != nullptr ? sound->GetComponent<engine::AudioSource>() : nullptr;
+    _activateAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "ActivateSound");
 }
 
 void EMPAction::activate(Car* user, engine::Transform* /*parent*/) {
@@ -60,4 +59,6 @@ void EMPAction::Update() {
     if (Car* user = _car.get()) transform()->SetPosition(user->transform()->position());
 }
 
-ENGINE_REGISTER_COMPONENT(EMPAction) {}
+ENGINE_REGISTER_COMPONENT(EMPAction) {
+    type.child("ActivateParticles", "ParticleSystem").child("ActivateSound", "AudioSource");
+}

@@ -1,6 +1,7 @@
 #include "race/boosters/ElectricRayAction.h"
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,14 +12,12 @@
 using engine::Vector3;
 
 void ElectricRayAction::Awake() {
-    _bodyTransform = transform()->Find("Body");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body");
     _haloMaterial = _bodyTransform ? _bodyTransform->GetComponent<HaloMaterial>() : nullptr;
-    _dischargeTransform = transform()->Find("DischargeParticles");
+    _dischargeTransform = engine::ChildLookup::Find(*this, "DischargeParticles");
     _dischargeParticles = _dischargeTransform ? _dischargeTransform->GetComponent<engine::ParticleSystem>() : nullptr;
-    engine::Transform* sound = transform()->Find("ActivateSound");
-    _activateAudioSource = sound != nullptr ? sound->GetComponent<engine::AudioSource>() : nullptr;
-    engine::Transform* discharge = transform()->Find("DischargeSound");
-    _dischargeAudioSource = discharge != nullptr ? discharge->GetComponent<engine::AudioSource>() : nullptr;
+    _activateAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "ActivateSound");
+    _dischargeAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "DischargeSound");
 }
 
 void ElectricRayAction::activate(Car* user, engine::Transform* /*parent*/) {
@@ -74,4 +73,10 @@ void ElectricRayAction::recallDischarge() {
     effect->SetLocalRotation(engine::Quaternion::identity);
 }
 
-ENGINE_REGISTER_COMPONENT(ElectricRayAction) { type.field("illumination", &ElectricRayAction::illumination); }
+ENGINE_REGISTER_COMPONENT(ElectricRayAction) {
+    type.field("illumination", &ElectricRayAction::illumination)
+        .child("Body", "HaloMaterial")
+        .child("DischargeParticles", "ParticleSystem")
+        .child("ActivateSound", "AudioSource")
+        .child("DischargeSound", "AudioSource");
+}

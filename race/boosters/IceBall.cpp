@@ -27,4 +27,4 @@ void IceBall::hit() {
     detonate();
 }
 
-ENGINE_REGISTER_COMPONENT(IceBall) {}
+ENGINE_REGISTER_COMPONENT(IceBall) { type.base<Rocket>(); }

@@ -1,5 +1,6 @@
 #include "race/boosters/IceBlock.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -31,13 +32,11 @@ IceBlock::IceBlock(const IceBlock& other) : engine::Component(other), material(o
 void IceBlock::registerMethods() { RegisterMethod<IceBlock>("disposeInvoker", &IceBlock::disposeInvoker); }
 
 void IceBlock::Awake() {
-    _bodyTransform = transform()->Find("Body");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body");
     if (engine::Transform* body = _bodyTransform.get())
         if (auto* r = body->GetComponent<engine::Renderer>()) _bodyMaterial = r->material();
-    engine::Transform* p = transform()->Find("SparklingParticles");
-    _sparklingParticles = p != nullptr ? p->GetComponent<engine::ParticleSystem>() : nullptr;
-    engine::Transform* s = transform()->Find("FreezeSound");
-    _freezeAudioSource = s != nullptr ? s->GetComponent<engine::AudioSource>() : nullptr;
+    _sparklingParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "SparklingParticles");
+    _freezeAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "FreezeSound");
 }
 
 IceBlock* IceBlock::on(ObstacleRigid* obstacle) {
@@ -89,4 +88,9 @@ void IceBlock::disposeInvoker() {
     BoosterAction::poolBack(gameObject());
 }
 
-ENGINE_REGISTER_COMPONENT(IceBlock) { type.field("material", &IceBlock::material); }
+ENGINE_REGISTER_COMPONENT(IceBlock) {
+    type.field("material", &IceBlock::material)
+        .child("Body", "Renderer")
+        .child("SparklingParticles", "ParticleSystem")
+        .child("FreezeSound", "AudioSource");
+}

@@ -1,6 +1,7 @@
 #include "race/boosters/MineAction.h"
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,11 +18,6 @@ using engine::Vector3;
 namespace {
 const engine::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
 const engine::Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
-
-engine::AudioSource* sourceOf(engine::Transform* root, const char* name) {
-    engine::Transform* t = root->Find(name);
-    return t != nullptr ? t->GetComponent<engine::AudioSource>() : nullptr;
-}
 }  // namespace
 
 MineAction::MineAction() { registerMethods(); }
@@ -35,16 +31,13 @@ void MineAction::registerMethods() {
 }
 
 void MineAction::Awake() {
-    engine::Transform* t = transform();
-    _bodyTransform = t->Find("Body");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body");
     _rigidbody = GetComponent<engine::Rigidbody>();
-    if (engine::Transform* cap = t->Find("Body/Cap"))
-        if (auto* r = cap->GetComponent<engine::Renderer>()) _capMaterial = r->material();
-    engine::Transform* p = t->Find("ExplosionParticles");
-    _explosionParticles = p != nullptr ? p->GetComponent<engine::ParticleSystem>() : nullptr;
-    _explosionAudioSource = sourceOf(t, "ExplosionSound");
-    _launchAudioSource = sourceOf(t, "LaunchSound");
-    _secureAudioSource = sourceOf(t, "SecureSound");
+    if (auto* r = engine::ChildLookup::Get<engine::Renderer>(*this, "Body/Cap")) _capMaterial = r->material();
+    _explosionParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "ExplosionParticles");
+    _explosionAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "ExplosionSound");
+    _launchAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "LaunchSound");
+    _secureAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "SecureSound");
 }
 
 void MineAction::Start() {
@@ -158,4 +151,12 @@ void MineAction::OnDisable() {
     _isDetonated = false;
 }
 
-ENGINE_REGISTER_COMPONENT(MineAction) { type.field("isSecured", &MineAction::isSecured); }
+ENGINE_REGISTER_COMPONENT(MineAction) {
+    type.field("isSecured", &MineAction::isSecured)
+        .child("Body")
+        .child("Body/Cap", "Renderer")
+        .child("ExplosionParticles", "ParticleSystem")
+        .child("ExplosionSound", "AudioSource")
+        .child("LaunchSound", "AudioSource")
+        .child("SecureSound", "AudioSource");
+}

@@ -1,6 +1,7 @@
 #include "race/boosters/Rocket.h"
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,15 +17,6 @@ namespace {
 constexpr float kNoTargetReach = 36.0f;
 // 50 steps of 0.02f add up to just under 1.
 constexpr float kArrived = 1.0f - 1e-6f;
-
-engine::AudioSource* sourceOf(engine::Transform* root, const char* name) {
-    engine::Transform* t = root->Find(name);
-    return t != nullptr ? t->GetComponent<engine::AudioSource>() : nullptr;
-}
-engine::ParticleSystem* particlesOf(engine::Transform* root, const char* name) {
-    engine::Transform* t = root->Find(name);
-    return t != nullptr ? t->GetComponent<engine::ParticleSystem>() : nullptr;
-}
 }  // namespace
 
 Rocket::Rocket()
@@ -41,13 +33,12 @@ Rocket::Rocket(const Rocket& other)
 void Rocket::registerMethods() { RegisterMethod<Rocket>("disposeInvoker", &Rocket::disposeInvoker); }
 
 void Rocket::Awake() {
-    engine::Transform* t = transform();
-    _bodyTransform = t->Find("Body");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body");
     _rigidbody = GetComponent<engine::Rigidbody>();
-    _fuseParticles = particlesOf(t, "FuseParticles");
-    _explosionParticles = particlesOf(t, "ExplosionParticles");
-    _explosionAudioSource = sourceOf(t, "ExplosionSound");
-    _launchAudioSource = sourceOf(t, "LaunchSound");
+    _fuseParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "FuseParticles");
+    _explosionParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "ExplosionParticles");
+    _explosionAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "ExplosionSound");
+    _launchAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "LaunchSound");
 }
 
 void Rocket::activate(Car* car, ObstacleRigid* target) {
@@ -149,4 +140,10 @@ void Rocket::OnDisable() {
     }
 }
 
-ENGINE_REGISTER_COMPONENT(Rocket) {}
+ENGINE_REGISTER_COMPONENT(Rocket) {
+    type.child("Body")
+        .child("FuseParticles", "ParticleSystem")
+        .child("ExplosionParticles", "ParticleSystem")
+        .child("ExplosionSound", "AudioSource")
+        .child("LaunchSound", "AudioSource");
+}

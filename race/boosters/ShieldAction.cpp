@@ -1,6 +1,7 @@
 #include "race/boosters/ShieldAction.h"
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -10,10 +11,9 @@
 using engine::Vector3;
 
 void ShieldAction::Awake() {
-    _bodyTransform = transform()->Find("Body");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body");
     _haloMaterial = _bodyTransform ? _bodyTransform->GetComponent<HaloMaterial>() : nullptr;
-    engine::Transform* sound = transform()->Find("ActivateSound");
-    _activateAudioSource = sound != nullptr ? sound->GetComponent<engine::AudioSource>() : nullptr;
+    _activateAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "ActivateSound");
 }
 
 void ShieldAction::activate(Car* user, engine::Transform* /*parent*/) {
@@ -50,4 +50,8 @@ void ShieldAction::disposeInvoker() {
     BoosterAction::disposeInvoker();
 }
 
-ENGINE_REGISTER_COMPONENT(ShieldAction) { type.field("illumination", &ShieldAction::illumination); }
+ENGINE_REGISTER_COMPONENT(ShieldAction) {
+    type.field("illumination", &ShieldAction::illumination)
+        .child("Body", "HaloMaterial")
+        .child("ActivateSound", "AudioSource");
+}

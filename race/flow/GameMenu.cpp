@@ -1,17 +1,16 @@
 #include "race/flow/GameMenu.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "race/screens/TutorialToast.h"
 
 namespace velmora {
 
 namespace {
-engine::GameObject* Child(engine::Transform* t, const char* path) {
-    engine::Transform* found = t->Find(path);
-    if (found == nullptr) engine::Log::Warning(std::string("GameMenu: no '") + path + "'.");
+engine::GameObject* Child(const GameMenu& menu, const char* path) {
+    engine::Transform* found = engine::ChildLookup::Find(menu, path);
     return found != nullptr ? found->gameObject() : nullptr;
 }
 void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
@@ -20,13 +19,12 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
 }  // namespace
 
 void GameMenu::Awake() {
-    engine::Transform* t = transform();
-    _pausePanel = Child(t, "Panel/PausePanel");
-    _tutorialToast = Child(t, "Panel/TutorialToast");
-    _notificationToast = Child(t, "Panel/NotificationToast");
-    _resultBanner = Child(t, "Panel/ResultBanner");
-    _resultProfit = Child(t, "Panel/ResultProfit");
-    _resultTable = Child(t, "Panel/ResultTable");
+    _pausePanel = Child(*this, "Panel/PausePanel");
+    _tutorialToast = Child(*this, "Panel/TutorialToast");
+    _notificationToast = Child(*this, "Panel/NotificationToast");
+    _resultBanner = Child(*this, "Panel/ResultBanner");
+    _resultProfit = Child(*this, "Panel/ResultProfit");
+    _resultTable = Child(*this, "Panel/ResultTable");
     SetActive(_pausePanel, true);
     SetActive(_tutorialToast, false);
     SetActive(_notificationToast, false);
@@ -59,7 +57,14 @@ void GameMenu::onTutorialShow() { SetActive(_pausePanel, false); }
 void GameMenu::onTutorialHide() { SetActive(_pausePanel, true); }
 
 ENGINE_REGISTER_COMPONENT(GameMenu) {
-    type.field("paparazzoPrefab", &GameMenu::paparazzoPrefab).field("_adViewPrefab", &GameMenu::_adViewPrefab);
+    type.field("paparazzoPrefab", &GameMenu::paparazzoPrefab)
+        .field("_adViewPrefab", &GameMenu::_adViewPrefab)
+        .child("Panel/PausePanel", "PausePanel")
+        .child("Panel/TutorialToast", "TutorialToast")
+        .child("Panel/NotificationToast", "NotificationToast")
+        .child("Panel/ResultBanner")
+        .child("Panel/ResultProfit", "ResultProfit")
+        .child("Panel/ResultTable", "ResultTable");
 }
 
 }  // namespace velmora

@@ -22,6 +22,9 @@ public:
     HeadlessModules(const HeadlessModules&) = delete;
     HeadlessModules& operator=(const HeadlessModules&) = delete;
 
+    /// The scripted input source (walking tests press keys and click through it).
+    engine::ScriptedInput& input() { return *input_; }
+
 private:
     engine::Engine& engine_;
     std::unique_ptr<engine::NullRenderBackend> backend_;

@@ -253,7 +253,8 @@ void LevelRace::OnFinishRaceHandler(Racer*) {
 }
 
 ENGINE_REGISTER_COMPONENT(LevelRace) {
-    type.base<LevelBase>();
+    // The cars it spawns lay their skid marks on that object's mesh (Car).
+    type.base<LevelBase>().expectedSceneObject("Skidmarks");
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "data/SettingManager.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,8 +20,7 @@ LevelRace* Velmora::levelRace() {
 
 GameMenu* Velmora::gameMenu() {
     if (!_gameMenu) {
-        if (engine::Transform* child = transform()->Find("GameMenu"))
-            _gameMenu = child->gameObject()->GetComponent<GameMenu>();
+        _gameMenu = engine::ChildLookup::Get<GameMenu>(*this, "GameMenu");
     }
     return _gameMenu.get();
 }
@@ -63,7 +63,7 @@ void Velmora::OnApplicationPause(bool paused) {
 }
 
 ENGINE_REGISTER_COMPONENT(Velmora) {
-    type.base<Level>();
+    type.base<Level>().child("GameMenu", "GameMenu");
 }
 
 }  // namespace velmora

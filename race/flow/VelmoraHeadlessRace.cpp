@@ -5,12 +5,14 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "data/CarManager.h"
 #include "data/CompaingControl.h"
 #include "data/GameSaver.h"
+#include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -20,9 +22,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "framework/overlay/ScreenOverlay.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "race/flow/Autopilot.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraTestCircuit.h"
+#include "race/screens/PausePanel.h"
 #include "race/vehicles/Car.h"
 #include "race/vehicles/DestructibleVehicle.h"
 
@@ -40,6 +45,13 @@ LevelRace* FindLevel() {
     return nullptr;
 }
 
+bool HasCountdown() {
+    for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            if (root->GetComponentInChildren<PausePanel>(false) != nullptr) return true;
+    return false;
+}
+
 bool SceneHasRaceLevel(const std::string& scene) {
     if (!engine::SceneLoader::Exists(scene)) return false;
     std::ifstream file(engine::Resources::Root() + "/" + engine::SceneLoader::FileFor(scene));
@@ -47,14 +59,42 @@ bool SceneHasRaceLevel(const std::string& scene) {
     return text.find("\"LevelRace\"") != std::string::npos;
 }
 
-// Without the loader scene nothing brings the screen fader the race screens fade through.
-void EnsureOverlay() {
-    try {
-        cobrill::ScreenOverlay::instance();
-    } catch (const std::runtime_error&) {
-        engine::GameObject::Create("ScreenOverlay")->AddComponent<cobrill::ScreenOverlay>();
+/// Counts, per car, the boosters its slot takes and the charges it uses, from the slot's own event: a filled
+/// slot is a pick-up, a charge given back or an emptied slot is a use. A booster still working in the slot at
+/// the end (a shield, a ray) counts as used too.
+class BoosterTally {
+public:
+    ~BoosterTally() {
+        for (auto& [car, entry] : _entries)
+            if (Car* c = entry.car.get()) c->OnBoosterAction.Remove(entry.listener);
     }
-}
+    void Watch(Car* car) {
+        if (car == nullptr || _entries.count(car) > 0) return;
+        Entry& entry = _entries[car];
+        entry.car = car;
+        entry.listener = car->OnBoosterAction.Add([&entry](CarActionBooster* action, bool isQuantityUpdate) {
+            if (isQuantityUpdate || action == nullptr) ++entry.fired;
+            else ++entry.picked;
+        });
+    }
+    void Fill(const Racer& racer, VelmoraHeadlessRace::Standing& standing) const {
+        auto* car = dynamic_cast<Car*>(racer.Car.get());
+        auto it = _entries.find(car);
+        if (it == _entries.end()) return;
+        standing.boostersPicked = it->second.picked;
+        standing.boostersFired = it->second.fired;
+        if (car->actionBooster() != nullptr && car->actionBooster()->isActivated()) ++standing.boostersFired;
+    }
+
+private:
+    struct Entry {
+        engine::Ref<Car> car;
+        int listener = 0;
+        int picked = 0;
+        int fired = 0;
+    };
+    std::map<Car*, Entry> _entries;
+};
 
 std::string CarName(const Racer& racer) {
     auto* car = dynamic_cast<Car*>(racer.Car.get());
@@ -64,6 +104,8 @@ std::string CarName(const Racer& racer) {
 }  // namespace
 
 bool VelmoraHeadlessRace::PreparePlayer(std::string& error) {
+    // A first start deletes an earlier save, so the settings are settled before the save is made.
+    SettingManager::instance().init();
     // The save merges the player's progress and garage into the campaign and the catalogue.
     GameSaver::LoadOrCreateGame();
     CarManager& cars = CarManager::Instance();
@@ -129,19 +171,46 @@ bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options,
         result.builtInCode = true;
     }
     result.scene = scene;
+    // Built ahead so that a scene that cannot load is told as such, not as a scene without a race.
+    if (!engine::SceneManager::Prepare(scene)) {
+        result.error = "The scene '" + scene + "' could not be loaded; its problems are logged above.";
+        return false;
+    }
     engine.switchSceneNow(scene);
-    if (!result.builtInCode) EnsureOverlay();
     return true;
 }
 
 VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options) {
     Result result;
+    if (!(options.timeLimitSeconds > 0.0f && options.timeLimitSeconds <= kMaxTimeLimitSeconds) ||
+        !(options.frameTime > 0.0f)) {
+        result.error = "The time limit must be a number of seconds above 0 and at most " +
+                       std::to_string(static_cast<int>(kMaxTimeLimitSeconds)) + ".";
+        return result;
+    }
+    std::unique_ptr<Autopilot> autopilot;
+    std::unique_ptr<engine::ScriptedInput> keys;
     const auto wallStart = Clock::now();
     if (!Launch(engine, options, result)) return result;
+    if (options.autopilot) {
+        // Keys still down from an earlier race in this process would steer this one.
+        engine::Input::Reset();
+        // The autopilot's keys age frame by frame only under an input source.
+        if (engine.FindModule<engine::ScriptedInput>() == nullptr) {
+            keys = std::make_unique<engine::ScriptedInput>();
+            engine.AddModule(keys.get());
+        }
+        autopilot = std::make_unique<Autopilot>();
+        engine.AddModule(autopilot.get());
+    }
+    BoosterTally tally;
     const long long countdownFrames = static_cast<long long>(options.countdownSeconds / options.frameTime + 0.5f);
     const long long limitFrames = static_cast<long long>(options.timeLimitSeconds / options.frameTime + 0.5f);
     LevelRace* level = nullptr;
     bool started = false;
+    // The pause panel's traffic lights start the race as for a player; a second start would reset the lap
+    // clocks but not the race clock. Only a scene without them is started here.
+    bool countsDown = false;
     for (; result.frames < limitFrames; ++result.frames) {
         engine.Tick(options.frameTime);
         if (level == nullptr) {
@@ -149,15 +218,17 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
             if (level == nullptr || !level->raceManager) break;
             // The set-up has drawn the generated track's seed by now.
             if (ShareData::IsGeneratedTrack) result.trackSeed = ShareData::Seed;
-            if (options.autopilot && level->playerCar) {
-                if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
-            }
+            for (const auto& racer : level->raceManager->racers)
+                if (racer) tally.Watch(dynamic_cast<Car*>(racer->Car.get()));
+            countsDown = HasCountdown();
         }
-        if (!started && result.frames + 1 >= countdownFrames) {
-            level->StartRace();
-            // The keyboard would fight the driver for the car.
-            if (options.autopilot && level->controlController) level->controlController->SetMoveControlEnabled(false);
-            started = true;
+        if (!started) {
+            if (countsDown) {
+                started = level->raceManager->isRacing;
+            } else if (result.frames + 1 >= countdownFrames) {
+                level->StartRace();
+                started = true;
+            }
         }
         const auto& racers = level->raceManager->racers;
         if (started && !racers.empty() &&
@@ -168,6 +239,11 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     }
     result.wallSeconds = Seconds(wallStart, Clock::now());
     result.simulatedSeconds = static_cast<double>(result.frames) * options.frameTime;
+    if (autopilot) {
+        engine.RemoveModule(autopilot.get());
+        engine::Input::Reset();
+    }
+    if (keys) engine.RemoveModule(keys.get());
     if (level == nullptr || !level->raceManager) {
         result.error = "The scene '" + result.scene + "' has no race level.";
         return result;
@@ -179,8 +255,10 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     });
     for (size_t i = 0; i < order.size(); ++i) {
         const Racer& r = *order[i];
-        result.standings.push_back({static_cast<int>(i) + 1, r.name, CarName(r), r.finished,
-                                    r.finished ? r.allRaceTime : level->raceManager->GetRaceTime(), r.bestLapTime});
+        Standing standing{static_cast<int>(i) + 1, r.name, CarName(r), r.finished,
+                          r.finished ? r.allRaceTime : level->raceManager->GetRaceTime(), r.bestLapTime};
+        tally.Fill(r, standing);
+        result.standings.push_back(standing);
     }
     result.ok = true;
     return result;
@@ -205,6 +283,8 @@ std::string VelmoraHeadlessRace::ToJson(const Result& result) {
         row["finished"] = s.finished;
         row["race_time"] = s.raceTime;
         row["best_lap"] = s.bestLap;
+        row["boosters_picked"] = s.boostersPicked;
+        row["boosters_fired"] = s.boostersFired;
         standings.push_back(row);
     }
     j["standings"] = standings;

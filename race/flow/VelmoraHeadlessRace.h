@@ -8,11 +8,15 @@ class Engine;
 
 namespace velmora {
 
-/// One race without a window, for tests and benchmarks: the track is handed over as the track list would,
-/// the countdown runs, and the standings come back at the finish of every racer or at a time limit. With
-/// autopilot an AI driver steers the player's car too (a test aid, not a game feature).
+/// One race without a window, for tests and benchmarks: the track is handed over as the track list would, the
+/// pause panel's countdown starts the race, and the standings come back at the finish of every racer or at a
+/// time limit. With autopilot the player's car is driven at its controls (`Autopilot`; a test aid, not a game
+/// feature).
 class VelmoraHeadlessRace {
 public:
+    /// A day of simulated racing: far beyond any race, small enough to count in frames.
+    static constexpr float kMaxTimeLimitSeconds = 86400.0f;
+
     struct Options {
         /// A campaign track's scene key, such as "03-sunny_coast". Ignored when the hand-over is ready.
         std::string track;
@@ -23,7 +27,9 @@ public:
         /// Seed of the global random generator; drawn when negative.
         long long seed = -1;
         bool autopilot = false;
+        /// When a scene without the pause panel's countdown is started; a scene with one starts when its lights do.
         float countdownSeconds = 3.0f;
+        /// Above 0 and at most kMaxTimeLimitSeconds.
         float timeLimitSeconds = 600.0f;
         float frameTime = 1.0f / 60.0f;
     };
@@ -34,6 +40,9 @@ public:
         bool finished = false;
         float raceTime = 0.0f;
         float bestLap = 0.0f;
+        /// Boosters the car's slot took from the pads, and charges it used.
+        int boostersPicked = 0;
+        int boostersFired = 0;
     };
     struct Result {
         bool ok = false;
@@ -55,9 +64,9 @@ public:
     /// Loads the save and the catalogue and makes sure the player owns a car, which becomes the hand-over's
     /// player car (the first of the catalogue). False with `error` set when the catalogue is empty.
     static bool PreparePlayer(std::string& error);
-    /// Hands the track over as the track list would and switches `engine` to its race scene (with the screen
-    /// fader the race screens need). Fills result's track, seed, laps and builtInCode; false with result.error set
-    /// when the track cannot be raced. The window and the headless run both start here.
+    /// Hands the track over as the track list would and switches `engine` to its race scene. Fills result's
+    /// track, seed, laps and builtInCode; false with result.error set when the track cannot be raced. The window
+    /// and the headless run both start here.
     static bool Launch(engine::Engine& engine, const Options& options, Result& result);
     /// Runs the race in `engine` (which has its modules already).
     static Result Run(engine::Engine& engine, const Options& options);

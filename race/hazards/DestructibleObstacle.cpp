@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,10 +18,9 @@ void show(engine::Transform* t, bool visible) {
 
 void DestructibleObstacle::Awake() {
     _collider = GetComponent<engine::Collider>();
-    engine::Transform* sound = transform()->Find("HitSound");
-    _hitAudioSource = sound != nullptr ? sound->GetComponent<engine::AudioSource>() : nullptr;
-    _solidTransform = transform()->Find("Solid");
-    _brokenTransform = transform()->Find("Broken");
+    _hitAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "HitSound");
+    _solidTransform = engine::ChildLookup::Find(*this, "Solid");
+    _brokenTransform = engine::ChildLookup::Find(*this, "Broken");
     _particleDataList.clear();
     if (engine::Transform* broken = _brokenTransform.get()) {
         for (engine::Rigidbody* piece : broken->GetComponentsInChildren<engine::Rigidbody>(false))
@@ -65,4 +65,9 @@ void DestructibleObstacle::OnDisable() {
     show(_brokenTransform.get(), false);
 }
 
-ENGINE_REGISTER_COMPONENT(DestructibleObstacle) { type.field("hits", &DestructibleObstacle::hits); }
+ENGINE_REGISTER_COMPONENT(DestructibleObstacle) {
+    type.field("hits", &DestructibleObstacle::hits)
+        .child("Solid")
+        .child("Broken")
+        .optionalChild("HitSound", "AudioSource");
+}

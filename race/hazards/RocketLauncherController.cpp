@@ -1,5 +1,6 @@
 #include "race/hazards/RocketLauncherController.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,8 +43,8 @@ RocketLauncherController::RocketLauncherController() {
 }
 
 void RocketLauncherController::Awake() {
-    _supportTransform = transform()->Find("Support");
-    _launcherTransform = transform()->Find("Support/Launcher");
+    _supportTransform = engine::ChildLookup::Find(*this, "Support");
+    _launcherTransform = engine::ChildLookup::Find(*this, "Support/Launcher");
     _rocketTransforms.clear();
     if (engine::Transform* launcher = _launcherTransform.get()) collect(launcher, _rocketTransforms);
 }
@@ -105,5 +106,5 @@ void RocketLauncherController::fire(Car* car) {
 }
 
 ENGINE_REGISTER_COMPONENT(RocketLauncherController) {
-    type.field("targetLevel", &RocketLauncherController::targetLevel);
+    type.field("targetLevel", &RocketLauncherController::targetLevel).child("Support").child("Support/Launcher");
 }

@@ -1,17 +1,18 @@
 #include "race/input/ControlController.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "race/ai/AI.h"
+#include "race/boosters/ActionFactory.h"
 #include "race/input/KeyboardControl.h"
 #include "race/input/RuderControl.h"
 #include "race/input/TouchControl.h"
@@ -20,9 +21,10 @@
 namespace velmora {
 
 namespace {
-engine::RectTransform* ChildRect(const engine::Ref<engine::GameObject>& root, const char* name) {
-    if (!root) return nullptr;
-    engine::Transform* t = root->transform()->Find(name);
+/// A button of a control scheme, below the scheme's object that the field names.
+engine::RectTransform* ChildRect(const ControlController& owner, const char* field,
+                                 const engine::Ref<engine::GameObject>& root, const char* name) {
+    engine::Transform* t = engine::ChildLookup::FindIn(owner, field, root.get(), name);
     return t != nullptr ? dynamic_cast<engine::RectTransform*>(t) : nullptr;
 }
 
@@ -30,11 +32,12 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool value) {
     if (go) go->SetActive(value);
 }
 
-std::shared_ptr<Control> MakeTouch(const engine::Ref<engine::GameObject>& root) {
+std::shared_ptr<Control> MakeTouch(const ControlController& owner, const char* field,
+                                   const engine::Ref<engine::GameObject>& root) {
     auto c = std::make_shared<TouchControl>();
-    c->_left = ChildRect(root, "Left");
-    c->_right = ChildRect(root, "Right");
-    c->_action = ChildRect(root, "Action");
+    c->_left = ChildRect(owner, field, root, "Left");
+    c->_right = ChildRect(owner, field, root, "Right");
+    c->_action = ChildRect(owner, field, root, "Action");
     c->RootTransform = root;
     return c;
 }
@@ -46,6 +49,7 @@ void ControlController::Init(Car* playerCar) {
 }
 
 void ControlController::InitControl() {
+    _missingSprites.clear();
     if (engine::Application::isMobilePlatform()) {
         const auto setting = SettingManager::data().control;
         if (setting == SettingData::ControlType::SteeringWheel) {
@@ -54,10 +58,10 @@ void ControlController::InitControl() {
             SetActive(touch, false);
             SetActive(joystick, false);
             auto c = std::make_shared<RuderControl>();
-            c->_rudder = ChildRect(steeringWheel, "Rudder");
-            c->_gas = ChildRect(steeringWheel, "Nitro");
+            c->_rudder = ChildRect(*this, "steeringWheel", steeringWheel, "Rudder");
+            c->_gas = ChildRect(*this, "steeringWheel", steeringWheel, "Nitro");
             c->_nitro = c->_gas;
-            c->_action = ChildRect(steeringWheel, "Action");
+            c->_action = ChildRect(*this, "steeringWheel", steeringWheel, "Action");
             c->RootTransform = steeringWheel;
             curControl = c;
         } else if (setting == SettingData::ControlType::Joystick) {
@@ -65,7 +69,7 @@ void ControlController::InitControl() {
             SetActive(swipe, false);
             SetActive(touch, false);
             SetActive(joystick, true);
-            curControl = MakeTouch(joystick);
+            curControl = MakeTouch(*this, "joystick", joystick);
         } else {
             // A stored value outside the three schemes would leave the car without input; Touch is the default.
             if (setting != SettingData::ControlType::Touch)
@@ -75,11 +79,11 @@ void ControlController::InitControl() {
             SetActive(swipe, false);
             SetActive(touch, true);
             SetActive(joystick, false);
-            curControl = MakeTouch(touch);
+            curControl = MakeTouch(*this, "touch", touch);
         }
     } else {
         auto c = std::make_shared<KeyboardControl>();
-        c->_action = ChildRect(touch, "Action");
+        c->_action = ChildRect(*this, "touch", touch, "Action");
         c->RootTransform = touch;
         curControl = c;
     }
@@ -137,12 +141,12 @@ void ControlController::OnBoosterAction(CarActionBooster* boosterAction, bool is
     if (_spin.isRunning()) StopCoroutine(_spin);
     if (boosterAction == nullptr) {
         ShowIcon(nullptr);
+        // The ring or badge of the last charge would otherwise stay round an empty button.
+        curControl->setCountAction(0);
         return;
     }
     if (IsTutorialTrack()) {
-        ShowIcon(FindSprite(boosterAction->gameObject()->name()));
-        curControl->canUseAction = true;
-        curControl->setCountAction(boosterAction->count());
+        ShowBooster(*boosterAction);
     } else {
         _spin = StartCoroutine(Spin(boosterAction));
     }
@@ -153,11 +157,25 @@ void ControlController::OnBoosterAction(CarActionBooster* boosterAction, bool is
     }
 }
 
-std::shared_ptr<engine::Sprite> ControlController::FindSprite(const std::string& name) const {
+std::shared_ptr<engine::Sprite> ControlController::FindSprite(const std::string& name) {
     const std::string wanted = "action_" + name;
     for (const auto& sprite : actions)
         if (sprite && sprite->name() == wanted) return sprite;
-    throw std::runtime_error("Cannot find sprite for action '" + wanted + "'.");
+    if (_missingSprites.insert(wanted).second)
+        engine::Log::Error("Cannot find sprite for action '" + wanted + "'.");
+    return nullptr;
+}
+
+void ControlController::ShowBooster(CarActionBooster& booster) {
+    ShowIcon(FindSprite(booster.gameObject()->name()));
+    if (!curControl) return;
+    curControl->canUseAction = true;
+    curControl->setCountAction(booster.count());
+}
+
+const char* ControlController::SchemeName() {
+    if (!engine::Application::isMobilePlatform()) return "Keyboard";
+    return SettingData::ControlTypeName(SettingManager::data().control);
 }
 
 void ControlController::ShowIcon(const std::shared_ptr<engine::Sprite>& sprite) {
@@ -184,10 +202,7 @@ engine::Routine ControlController::Spin(engine::Ref<CarActionBooster> booster) {
         if (!actions.empty()) ShowIcon(actions[static_cast<size_t>(NextSpinIndex())]);
         co_await engine::WaitForSeconds(kSpinStep);
     }
-    if (!booster || !curControl) co_return;
-    ShowIcon(FindSprite(booster->gameObject()->name()));
-    curControl->canUseAction = true;
-    curControl->setCountAction(booster->count());
+    if (booster) ShowBooster(*booster);
 }
 
 bool ControlController::IsTutorialTrack() const {
@@ -199,7 +214,30 @@ ENGINE_REGISTER_COMPONENT(ControlController) {
         .field("swipe", &ControlController::swipe)
         .field("touch", &ControlController::touch)
         .field("joystick", &ControlController::joystick)
-        .field("actions", &ControlController::actions);
+        .field("actions", &ControlController::actions)
+        .requiredField("steeringWheel")
+        .requiredField("touch")
+        .requiredField("joystick")
+        .check([](const ControlController& c, std::vector<std::string>& problems) {
+            // A booster picked up without its sprite here throws instead of showing its icon.
+            std::string missing;
+            for (const auto& [name, weight] : ActionFactory::_actionProbabilityTable()) {
+                bool found = false;
+                for (const auto& sprite : c.actions) found = found || (sprite && sprite->name() == "action_" + name);
+                if (!found) missing += (missing.empty() ? "'action_" : ", 'action_") + name + "'";
+            }
+            if (!missing.empty()) problems.push_back("its 'actions' hold no sprite " + missing);
+        });
+    // The buttons of each scheme; the booster button shows the booster's icon and its count (Control).
+    type.fieldChild("steeringWheel", "Rudder", "RectTransform").fieldChild("steeringWheel", "Nitro", "RectTransform");
+    for (const char* field : {"touch", "joystick"})
+        type.fieldChild(field, "Left", "RectTransform").fieldChild(field, "Right", "RectTransform");
+    for (const char* field : {"steeringWheel", "touch", "joystick"})
+        type.fieldChild(field, "Action", "RectTransform")
+            .fieldChild(field, "Action/Icon", "Image")
+            .fieldChild(field, "Action/Bevel")
+            .fieldChild(field, "Action/BevelBadge")
+            .fieldChild(field, "Action/BevelBadge/Text", "Text");
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -23,7 +24,7 @@ void ElementAccentuator::registerMethods() {
 }
 
 void ElementAccentuator::Awake() {
-    _activeStateTransform = transform()->Find("Active");
+    _activeStateTransform = engine::ChildLookup::Find(*this, "Active");
     if (auto* active = _activeStateTransform.get()) _activeStateImage = active->gameObject()->GetComponent<engine::Image>();
 }
 

@@ -1,6 +1,7 @@
 #include "race/screens/MiniMap.h"
 
 #include "data/ShareData.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@ void MiniMap::Awake() {
 }
 
 void MiniMap::Start() {
-    engine::GameObject* place = engine::GameObject::Find("MiniMapPlace");
+    engine::GameObject* place = engine::ChildLookup::SceneObject(*this, "MiniMapPlace");
     if (place == nullptr) {
         if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(false);
         return;

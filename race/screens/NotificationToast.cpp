@@ -1,5 +1,6 @@
 #include "race/screens/NotificationToast.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -8,7 +9,7 @@ const char* NotificationToast::TypeName(Type type) { return type == Type::Alert 
 
 void NotificationToast::Awake() {
     if (!_labelText) {
-        if (auto* label = transform()->Find("Label")) _labelText = label->gameObject()->GetComponent<engine::Text>();
+        _labelText = engine::ChildLookup::Get<engine::Text>(*this, "Label");
     }
 }
 

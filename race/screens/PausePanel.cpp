@@ -6,6 +6,7 @@
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -38,12 +39,10 @@ void PausePanel::registerMethods() {
 }
 
 void PausePanel::Awake() {
-    if (auto* t = transform()->Find("TrafficLights")) _trafficLights = t->gameObject()->GetComponent<TrafficLights>();
-    _pauseTransform = transform()->Find("PauseButton");
-    if (auto* t = transform()->Find("QuitConfirmation"))
-        _quitConfirmation = t->gameObject()->GetComponent<ConfirmationPanel>();
-    if (auto* t = transform()->Find("RetireConfirmation"))
-        _retireConfirmation = t->gameObject()->GetComponent<ConfirmationPanel>();
+    _trafficLights = engine::ChildLookup::Get<TrafficLights>(*this, "TrafficLights");
+    _pauseTransform = engine::ChildLookup::Find(*this, "PauseButton");
+    _quitConfirmation = engine::ChildLookup::Get<ConfirmationPanel>(*this, "QuitConfirmation");
+    _retireConfirmation = engine::ChildLookup::Get<ConfirmationPanel>(*this, "RetireConfirmation");
 }
 
 void PausePanel::Start() {

@@ -31,9 +31,7 @@
 #include "race/screens/WinnerShareItemRenderer.h"
 #include "race/vehicles/Car.h"
 #include "race/vehicles/CarView.h"
-#include "race/vehicles/ElasticCollisionModifier.h"
 #include "race/vehicles/IlluminatibleVehicle.h"
-#include "race/vehicles/TrackController.h"
 
 ENGINE_REGISTER_STRUCT(Wheel) {
     type.field("radius", &Wheel::radius)
@@ -41,14 +39,21 @@ ENGINE_REGISTER_STRUCT(Wheel) {
         .field("_transform", &Wheel::_transform);
 }
 
-ENGINE_REGISTER_COMPONENT(TrafficLights) {}
+ENGINE_REGISTER_COMPONENT(TrafficLights) { type.child("WhiteLine").child("ButtonLine").child("ColorLine"); }
 ENGINE_REGISTER_COMPONENT(ConfirmationPanel) {}
 ENGINE_REGISTER_COMPONENT(RetireConfirmationPanel) {
     type.field("_chargeTransform", &RetireConfirmationPanel::_chargeTransform)
-        .field("_retireTransform", &RetireConfirmationPanel::_retireTransform);
+        .field("_retireTransform", &RetireConfirmationPanel::_retireTransform)
+        .requiredField("_chargeTransform")
+        .fieldChild("_chargeTransform", "Icon");
 }
-ENGINE_REGISTER_COMPONENT(PausePanel) {}
-ENGINE_REGISTER_COMPONENT(NotificationToast) {}
+ENGINE_REGISTER_COMPONENT(PausePanel) {
+    type.child("TrafficLights", "TrafficLights")
+        .child("PauseButton")
+        .child("QuitConfirmation", "ConfirmationPanel")
+        .child("RetireConfirmation", "ConfirmationPanel");
+}
+ENGINE_REGISTER_COMPONENT(NotificationToast) { type.child("Label", "Text"); }
 ENGINE_REGISTER_COMPONENT(CollectableView) {
     type.field("text", &CollectableView::text).field("textAnim", &CollectableView::textAnim);
 }
@@ -61,12 +66,15 @@ ENGINE_REGISTER_COMPONENT(RaceView) {
         .field("curLap", &RaceView::curLap)
         .field("curLapAnim", &RaceView::curLapAnim)
         .field("rows", &RaceView::rows)
-        .field("tablePlayerColor", &RaceView::tablePlayerColor);
+        .field("tablePlayerColor", &RaceView::tablePlayerColor)
+        .child("Panel/FinishMsg")
+        .child("Panel/WastedMsg");
 }
 ENGINE_REGISTER_COMPONENT(MiniMap) {
     type.field("MiniMapImage", &MiniMap::MiniMapImage)
         .field("RacerPlayerViewPrefab", &MiniMap::RacerPlayerViewPrefab)
-        .field("RacerViewPrefab", &MiniMap::RacerViewPrefab);
+        .field("RacerViewPrefab", &MiniMap::RacerViewPrefab)
+        .expectedSceneObject("MiniMapPlace");
 }
 ENGINE_REGISTER_COMPONENT(CameraControl) {
     type.field("targetCar", &CameraControl::targetCar)
@@ -90,13 +98,12 @@ ENGINE_REGISTER_COMPONENT(CarView) {
         .field("redChanelPat", &CarView::redChanelPat)
         .field("greenChanelPat", &CarView::greenChanelPat)
         .field("blueChanelPat", &CarView::blueChanelPat)
-        .field("alphaChanelPat", &CarView::alphaChanelPat);
-}
-ENGINE_REGISTER_COMPONENT(TrackController) { type.field("car", &TrackController::car); }
-ENGINE_REGISTER_COMPONENT(ElasticCollisionModifier) {
-    type.field("elasticity", &ElasticCollisionModifier::elasticity)
-        .field("strength", &ElasticCollisionModifier::strength)
-        .field("desireScale", &ElasticCollisionModifier::desireScale);
+        .field("alphaChanelPat", &CarView::alphaChanelPat)
+        .child("Suspension")
+        .child("Body")
+        .child("Body/Avatar")
+        .optionalChild("Body/Spotlights")
+        .optionalChild("Body/Backlights");
 }
 ENGINE_REGISTER_COMPONENT(IlluminatibleVehicle) {}
 
@@ -107,10 +114,11 @@ ENGINE_REGISTER_COMPONENT(SlowMotionController) {
 ENGINE_REGISTER_COMPONENT(TutorialToast) {
     type.field("_labelText", &TutorialToast::_labelText)
         .field("_closeButton", &TutorialToast::_closeButton)
-        .field("_slowMotion", &TutorialToast::_slowMotion);
+        .field("_slowMotion", &TutorialToast::_slowMotion)
+        .optionalChild("Label", "Text");
 }
 ENGINE_REGISTER_COMPONENT(ElementAccentuator) {
-    type.field("delay", &ElementAccentuator::delay).field("count", &ElementAccentuator::count);
+    type.field("delay", &ElementAccentuator::delay).field("count", &ElementAccentuator::count).child("Active");
 }
 ENGINE_REGISTER_COMPONENT(InputTutorial) { type.field("_inputController", &InputTutorial::_inputController); }
 ENGINE_REGISTER_COMPONENT(NitroTutorial) {}
@@ -119,17 +127,44 @@ ENGINE_REGISTER_COMPONENT(RepairTutorial) {}
 ENGINE_REGISTER_COMPONENT(BoosterActionTutorial) {
     type.field("_inputController", &BoosterActionTutorial::_inputController);
 }
-ENGINE_REGISTER_COMPONENT(ResultItemRenderer) {}
-ENGINE_REGISTER_COMPONENT(ResultButtonAnimator) {}
+ENGINE_REGISTER_COMPONENT(ResultItemRenderer) {
+    // A header line holds one "Text"; the other lines a name, a description and a value.
+    type.child("Content")
+        .child("Active", "Image")
+        .optionalChild("Content/Text")
+        .optionalChild("Content/NameText", "Text")
+        .optionalChild("Content/DescText", "Text")
+        .optionalChild("Content/ValueText", "Text");
+}
+ENGINE_REGISTER_COMPONENT(ResultButtonAnimator) { type.child("Active", "Image"); }
 ENGINE_REGISTER_COMPONENT(FinishMessageAnimator) {
     type.base<ResultButtonAnimator>().field("_trackUnlockedText", &FinishMessageAnimator::_trackUnlockedText);
 }
 ENGINE_REGISTER_COMPONENT(ResultProfit) {
-    type.field("_table", &ResultProfit::_table).field("_header", &ResultProfit::_header).field("rows", &ResultProfit::rows);
+    type.field("_table", &ResultProfit::_table)
+        .field("_header", &ResultProfit::_header)
+        .field("rows", &ResultProfit::rows)
+        .child("Navigation/AdsButton")
+        .child("Navigation/DoubleButton")
+        .child("Navigation/ChargeButton")
+        .child("Navigation/RetireButton")
+        .child("Navigation/NextButton");
 }
-ENGINE_REGISTER_COMPONENT(ResultTable) {}
+ENGINE_REGISTER_COMPONENT(ResultTable) {
+    type.child("Navigation/TwitterButton")
+        .child("Navigation/ShareButton")
+        .child("Navigation/EveryplayButton")
+        .child("Navigation/NextButton")
+        .child("Navigation/ShareButton/Preview/ShareItemRenderer", "WinnerShareItemRenderer");
+}
 ENGINE_REGISTER_COMPONENT(WinnerPaparazzoController) { type.base<velmora::PaparazzoController>(); }
-ENGINE_REGISTER_COMPONENT(WinnerPreviewItemRenderer) {}
+ENGINE_REGISTER_COMPONENT(WinnerPreviewItemRenderer) {
+    type.child("Caption")
+        .child("Value")
+        .child("Caption/Text", "Text")
+        .child("Caption/Thumbnail", "Image")
+        .child("Value/Text", "Text");
+}
 ENGINE_REGISTER_COMPONENT(WinnerShareItemRenderer) {
     type.field("elasticity", &WinnerShareItemRenderer::elasticity)
         .field("strength", &WinnerShareItemRenderer::strength)
@@ -150,8 +185,6 @@ static void linkRaceScreensComponents() {
     ENGINE_LINK_COMPONENT(MiniMap);
     ENGINE_LINK_COMPONENT(CameraControl);
     ENGINE_LINK_COMPONENT(CarView);
-    ENGINE_LINK_COMPONENT(TrackController);
-    ENGINE_LINK_COMPONENT(ElasticCollisionModifier);
     ENGINE_LINK_COMPONENT(IlluminatibleVehicle);
     ENGINE_LINK_COMPONENT(SlowMotionController);
     ENGINE_LINK_COMPONENT(TutorialToast);

@@ -7,6 +7,7 @@
 #include "data/GameSaver.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/services/SceneSearch.h"
+#include "framework/services/ServiceManager.h"
 #include "race/flow/RUtils.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/Racer.h"
@@ -23,7 +25,10 @@
 #include "race/screens/RaceScreensHost.h"
 #include "race/vehicles/Car.h"
 #include "services/analytics/AnalyticsDecorator.h"
+#include "services/backend/BackendService.h"
 #include "services/gameservices/SocialDecorator.h"
+#include "services/social/FBDataManager.h"
+#include "services/social/FBLogin.h"
 
 namespace {
 std::string L(const std::string& id) { return cobrill::LocaleManager::getString(id, true); }
@@ -54,7 +59,10 @@ void RaceView::Awake() {
 
 engine::GameObject* RaceView::findPanelObject(const std::string& path) const {
     if (auto* t = transform()->Find(path)) return t->gameObject();
-    return engine::GameObject::Find(path);
+    if (engine::GameObject* found = engine::GameObject::Find(path)) return found;
+    // Reports the miss as a child of the view, where the screens expect it.
+    engine::Transform* t = engine::ChildLookup::Find(*this, path);
+    return t != nullptr ? t->gameObject() : nullptr;
 }
 
 void RaceView::Init() {
@@ -160,8 +168,7 @@ void RaceView::AddRacer2ResultTable(const std::shared_ptr<Racer>& racer) {
     row->SetActive(true);
     std::string carName;
     if (auto* car = racer->Car.get()) carName = car->gameObject()->name();
-    const std::string texts[4] = {std::to_string(racer->finishPosition),
-                                  racer->IsPlayer() ? L("label_player") : racer->name, L(carName),
+    const std::string texts[4] = {std::to_string(racer->finishPosition), racerName(*racer), L(carName),
                                   RUtils::FloatToTime(racer->allRaceTime)};
     auto labels = row->GetComponentsInChildren<engine::Text>(true);
     for (size_t i = 0; i < labels.size() && i < 4; ++i) {
@@ -175,6 +182,16 @@ void RaceView::AddRacer2ResultTable(const std::shared_ptr<Racer>& racer) {
         // Without a picture of the car the frame would be a blank box over the row.
         picture->SetEnabled(picture->texture != nullptr);
     }
+}
+
+std::string RaceView::racerName(const Racer& racer) {
+    if (!racer.IsPlayer()) return racer.name;
+    // Signed in to the social network, the player sees the name the friends know.
+    if (velmora::FBLogin::isLoggedIn()) {
+        const auto& user = velmora::FBDataManager::instance().user;
+        if (user && !user->name().empty()) return user->name();
+    }
+    return L("label_player");
 }
 
 void RaceView::OnRaceFinishHandler(Racer* racer) {
@@ -227,10 +244,16 @@ void RaceView::reportScores(const Racer& racer) {
         auto progress = campaign.GetTrackByNum(save->progressCompaing, save->progressCup, save->progressTrack);
         if (!progress) return;
         int number = 0;
-        campaign.GetTrackByName(progress->scene_name, number);
+        const bool numbered = campaign.GetTrackByName(progress->scene_name, number) != nullptr;
         int gold = 0, silver = 0, copper = 0, collection = 0;
         campaign.GetWinCups(progress->name, gold, silver, copper, collection);
         velmora::SocialDecorator::instance().reportTopScore(collection + 2 * copper + 3 * silver + 4 * gold);
+        // Friends see the player's medals through the backend; nothing is read back.
+        if (numbered && velmora::FBLogin::isLoggedIn()) {
+            if (auto* backend = velmora::ServiceManager::GetService<velmora::BackendService>())
+                backend->SetScore<velmora::BaseResponse>(velmora::FBDataManager::instance().userId(), number, gold,
+                                                         silver, copper, collection, nullptr);
+        }
     } else {
         velmora::SocialDecorator::instance().reportQuickRaceScore(racer.finishPosition);
     }

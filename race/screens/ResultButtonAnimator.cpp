@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 void ResultButtonAnimator::Awake() {
-    if (auto* active = transform()->Find("Active")) _activeImage = active->gameObject()->GetComponent<engine::Image>();
+    _activeImage = engine::ChildLookup::Get<engine::Image>(*this, "Active");
 }
 
 void ResultButtonAnimator::Start() {

@@ -5,17 +5,13 @@
 #include <exception>
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/utils/NumberFormatter.h"
 
 namespace {
-engine::Text* TextAt(engine::Transform* root, const char* path) {
-    engine::Transform* t = root != nullptr ? root->Find(path) : nullptr;
-    return t != nullptr ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-}
-
 void Play(const char* id) {
     try {
         velmora::SoundPlayer::instance()->play(id);
@@ -26,15 +22,14 @@ void Play(const char* id) {
 }  // namespace
 
 void ResultItemRenderer::Awake() {
-    _contentTransform = transform()->Find("Content");
-    _activeTransform = transform()->Find("Active");
+    _contentTransform = engine::ChildLookup::Find(*this, "Content");
+    _activeTransform = engine::ChildLookup::Find(*this, "Active");
     if (auto* active = _activeTransform.get()) _activeImage = active->gameObject()->GetComponent<engine::Image>();
-    engine::Transform* content = _contentTransform.get();
     // A single-text line (a header) has no name, description or value.
-    if (content != nullptr && content->Find("Text") != nullptr) return;
-    _nameText = TextAt(content, "NameText");
-    _descText = TextAt(content, "DescText");
-    _valueText = TextAt(content, "ValueText");
+    if (engine::ChildLookup::Find(*this, "Content/Text") != nullptr) return;
+    _nameText = engine::ChildLookup::Get<engine::Text>(*this, "Content/NameText");
+    _descText = engine::ChildLookup::Get<engine::Text>(*this, "Content/DescText");
+    _valueText = engine::ChildLookup::Get<engine::Text>(*this, "Content/ValueText");
 }
 
 void ResultItemRenderer::Start() {

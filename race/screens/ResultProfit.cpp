@@ -11,6 +11,7 @@
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -67,15 +68,11 @@ void ResultProfit::registerMethods() {
 }
 
 void ResultProfit::Awake() {
-    engine::Transform* navigation = transform()->Find("Navigation");
-    auto find = [navigation](const char* name) -> engine::Transform* {
-        return navigation != nullptr ? navigation->Find(name) : nullptr;
-    };
-    _adsTransform = find("AdsButton");
-    _doubleTransform = find("DoubleButton");
-    _chargeTransform = find("ChargeButton");
-    _retireTransform = find("RetireButton");
-    _nextTransform = find("NextButton");
+    _adsTransform = engine::ChildLookup::Find(*this, "Navigation/AdsButton");
+    _doubleTransform = engine::ChildLookup::Find(*this, "Navigation/DoubleButton");
+    _chargeTransform = engine::ChildLookup::Find(*this, "Navigation/ChargeButton");
+    _retireTransform = engine::ChildLookup::Find(*this, "Navigation/RetireButton");
+    _nextTransform = engine::ChildLookup::Find(*this, "Navigation/NextButton");
 }
 
 std::vector<WinningData> ResultProfit::Winnings(const Racer& racer, const Track& track) {

@@ -5,6 +5,7 @@
 
 #include "data/Level.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -52,16 +53,12 @@ void ResultTable::registerMethods() {
 }
 
 void ResultTable::Awake() {
-    engine::Transform* navigation = transform()->Find("Navigation");
-    auto find = [navigation](const char* name) -> engine::Transform* {
-        return navigation != nullptr ? navigation->Find(name) : nullptr;
-    };
-    _twitterTransform = find("TwitterButton");
-    _shareTransform = find("ShareButton");
-    _everyplayTransform = find("EveryplayButton");
-    _nextTransform = find("NextButton");
-    if (engine::Transform* card = find("ShareButton/Preview/ShareItemRenderer"))
-        _itemRenderer = card->gameObject()->GetComponent<WinnerShareItemRenderer>();
+    _twitterTransform = engine::ChildLookup::Find(*this, "Navigation/TwitterButton");
+    _shareTransform = engine::ChildLookup::Find(*this, "Navigation/ShareButton");
+    _everyplayTransform = engine::ChildLookup::Find(*this, "Navigation/EveryplayButton");
+    _nextTransform = engine::ChildLookup::Find(*this, "Navigation/NextButton");
+    _itemRenderer =
+        engine::ChildLookup::Get<WinnerShareItemRenderer>(*this, "Navigation/ShareButton/Preview/ShareItemRenderer");
 }
 
 void ResultTable::Start() {

@@ -1,12 +1,13 @@
 #include "race/screens/RetireConfirmationPanel.h"
 
 #include "data/SettingManager.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 void RetireConfirmationPanel::Awake() {
     if (!_chargeTransform) return;
-    if (auto* icon = _chargeTransform->Find("Icon")) {
+    if (auto* icon = engine::ChildLookup::FindIn(*this, "_chargeTransform", _chargeTransform->gameObject(), "Icon")) {
         for (auto& c : icon->gameObject()->components())
             if (c.get() != icon) _battery = c.get();
     }

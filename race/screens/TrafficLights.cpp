@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,9 +29,9 @@ std::vector<engine::Ref<engine::Transform>> childrenOf(const engine::Ref<engine:
 void TrafficLights::Awake() { findParts(); }
 
 void TrafficLights::findParts() {
-    _whiteLineTransform = transform()->Find("WhiteLine");
-    _buttonLineTransform = transform()->Find("ButtonLine");
-    _colorLineTransform = transform()->Find("ColorLine");
+    _whiteLineTransform = engine::ChildLookup::Find(*this, "WhiteLine");
+    _buttonLineTransform = engine::ChildLookup::Find(*this, "ButtonLine");
+    _colorLineTransform = engine::ChildLookup::Find(*this, "ColorLine");
     _lightTransforms = childrenOf(_colorLineTransform);
     _buttonTransforms = childrenOf(_buttonLineTransform);
 }

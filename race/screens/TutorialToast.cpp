@@ -4,11 +4,13 @@
 
 #include "data/Level.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "framework/locale/LocaleManager.h"
 #include "race/flow/GameMenu.h"
 #include "race/flow/Velmora.h"
@@ -34,7 +36,7 @@ void TutorialToast::show(const std::string& label, float delayTime, bool pause, 
     onShow();
     // The toast usually starts inactive, so its creation step may not have run yet.
     if (!_labelText) {
-        if (auto* t = transform()->Find("Label")) _labelText = t->gameObject()->GetComponent<engine::Text>();
+        _labelText = engine::ChildLookup::Get<engine::Text>(*this, "Label");
     }
     if (auto* text = _labelText.get())
         text->SetText(kLabelColor + cobrill::LocaleManager::getString(label, true) + "</color>");
@@ -67,6 +69,18 @@ void TutorialToast::hideInvoke() { hide(); }
 void TutorialToast::closeButtonClick() {
     hide();
     velmora::SoundPlayer::instance()->play("ButtonClick");
+}
+
+void TutorialToast::OnEnable() { _escapeDown = false; }
+
+void TutorialToast::Update() {
+    if (!_isPaused) return;
+    if (engine::Input::GetKeyDown("escape")) _escapeDown = true;
+    // Taken on the release, so the pause panel that comes back with the game does not take the same press.
+    if (_escapeDown && engine::Input::GetKeyUp("escape")) {
+        _escapeDown = false;
+        closeButtonClick();
+    }
 }
 
 void TutorialToast::resetState() {

@@ -39,7 +39,14 @@ void WinnerPaparazzoController::activate(const std::string& caption, const std::
     engine::Camera* camera = _cameraCurrent.get();
     // A rig without a camera takes no picture; there is no table to fill either.
     if (camera == nullptr) return;
-    if (CameraControl* chase = CameraControl::instance()) chase->UpdatePaparazzoCamera(camera);
+    if (CameraControl* chase = CameraControl::instance()) {
+        chase->UpdatePaparazzoCamera(camera);
+        // The scene's own sky behind the car, not the rig's.
+        if (engine::Camera* main = chase->mainCamera.get()) {
+            camera->SetClearFlags(main->clearFlags());
+            camera->SetBackgroundColor(main->backgroundColor());
+        }
+    }
     fillTable(isGeneratedTrack);
 }
 

@@ -1,6 +1,7 @@
 #include "race/vehicles/Car.h"
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -61,17 +62,16 @@ void Car::Init() {
     _lastTransformPosition = transform()->position();
 
     skidmarksTransform.clear();
-    _skidmarkTransform = transform()->Find("SkidmarksTransform");
+    _skidmarkTransform = engine::ChildLookup::Find(*this, "SkidmarksTransform");
     if (engine::Transform* marks = _skidmarkTransform.get()) {
         for (int i = 0; i < marks->childCount(); ++i) skidmarksTransform.emplace_back(marks->GetChild(i));
         _lastSkidMarkPosition = marks->position();
     }
     lsm.assign(skidmarksTransform.size(), -1);
-    engine::GameObject* marksObject = engine::GameObject::Find("Skidmarks");
+    engine::GameObject* marksObject = engine::ChildLookup::SceneObject(*this, "Skidmarks");
     _globalSkidmarks = marksObject != nullptr ? marksObject->GetComponent<Skidmarks>() : nullptr;
 
-    engine::Transform* body = transform()->Find("Body");
-    destructibleVehicle = body != nullptr ? body->GetComponent<DestructibleVehicle>() : nullptr;
+    destructibleVehicle = engine::ChildLookup::Get<DestructibleVehicle>(*this, "Body");
 
     if (engine::Rigidbody* rb = _rigidbody.get()) {
         if (DestructibleVehicle* dv = destructibleVehicle.get()) rb->SetMass(dv->weight());
@@ -219,5 +219,9 @@ ENGINE_REGISTER_COMPONENT(Car) {
         .field("blank", &Car::blank)
         .field("curSkidmarkColor", &Car::curSkidmarkColor)
         .field("calcSurfaceViscosity", &Car::calcSurfaceViscosity)
-        .field("curSkidmarksMinVelocity", &Car::curSkidmarksMinVelocity);
+        .field("curSkidmarksMinVelocity", &Car::curSkidmarksMinVelocity)
+        .child("Body", "DestructibleVehicle")
+        // Without them a car lays no skid marks, as the game's rules allow; the shipped cars and races have them.
+        .expectedChild("SkidmarksTransform")
+        .expectedSceneObject("Skidmarks");
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,12 +54,12 @@ void CarView::Start() {
 void CarView::CarViewInit() {
     _car = GetComponent<Car>();
     Car* car = _car.get();
-    suspension = transform()->Find("Suspension");
-    _body = transform()->Find("Body");
-    if (auto* body = _body.get()) {
-        _avatar = body->Find("Avatar");
-        _spotlights = body->Find("Spotlights");
-        _backlights = body->Find("Backlights");
+    suspension = engine::ChildLookup::Find(*this, "Suspension");
+    _body = engine::ChildLookup::Find(*this, "Body");
+    if (_body) {
+        _avatar = engine::ChildLookup::Find(*this, "Body/Avatar");
+        _spotlights = engine::ChildLookup::Find(*this, "Body/Spotlights");
+        _backlights = engine::ChildLookup::Find(*this, "Body/Backlights");
     }
     if (auto* back = _backlights.get()) back->gameObject()->SetActive(false);
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -73,7 +74,7 @@ void DestructibleVehicle::Awake() {
     _cubes.clear();
     _particleDataList.clear();
     _matrix = {};
-    if (engine::Transform* avatar = transform()->Find("Avatar")) {
+    if (engine::Transform* avatar = engine::ChildLookup::Find(*this, "Avatar")) {
         for (engine::Transform* part : avatar->childrenSnapshot()) _avatarDataParticles.push_back(std::make_unique<ParticleData>(part));
     }
     if (engine::Transform* car = transform()->parent()) {
@@ -82,8 +83,8 @@ void DestructibleVehicle::Awake() {
                 _suspensionDataParticles.push_back(std::make_unique<ParticleData>(wheel));
         }
     }
-    _bodyTransform = transform()->Find("Body_vis");
-    _shadowTransform = transform()->Find("Shadow");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body_vis");
+    _shadowTransform = engine::ChildLookup::Find(*this, "Shadow");
     if (engine::Transform* body = _bodyTransform.get()) {
         for (engine::Transform* cube : body->childrenSnapshot()) {
             auto data = std::make_unique<ParticleData>(cube);
@@ -198,5 +199,9 @@ bool DestructibleVehicle::knockOff(ParticleData& cube, const Vector3& v) {
 }
 
 ENGINE_REGISTER_COMPONENT(DestructibleVehicle) {
-    type.field("drawGizmos", &DestructibleVehicle::drawGizmos).field("wheelType", &DestructibleVehicle::wheelType);
+    type.field("drawGizmos", &DestructibleVehicle::drawGizmos)
+        .field("wheelType", &DestructibleVehicle::wheelType)
+        .child("Body_vis")
+        .child("Avatar")
+        .child("Shadow");
 }

@@ -1,10 +1,12 @@
 #include "race/vehicles/ElasticCollisionModifier.h"
 
+#include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ForceMode.h"
 
 void ElasticCollisionModifier::Awake() {
-    _bodyTransform = transform()->Find("Body");
+    _bodyTransform = engine::ChildLookup::Find(*this, "Body");
     _rigidbody = GetComponent<engine::Rigidbody>();
 }
 
@@ -19,4 +21,11 @@ void ElasticCollisionModifier::Update() {
     const engine::Vector3 s = body->localScale();
     py = py * elasticity + (desireScale - s.y) * strength;
     body->SetLocalScale(engine::Vector3(s.x - py, s.y + py, s.z - py));
+}
+
+ENGINE_REGISTER_COMPONENT(ElasticCollisionModifier) {
+    type.field("elasticity", &ElasticCollisionModifier::elasticity)
+        .field("strength", &ElasticCollisionModifier::strength)
+        .field("desireScale", &ElasticCollisionModifier::desireScale)
+        .child("Body");
 }

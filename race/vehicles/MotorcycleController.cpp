@@ -1,5 +1,6 @@
 #include "race/vehicles/MotorcycleController.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 
@@ -17,14 +18,14 @@ void addMaterial(std::vector<std::shared_ptr<engine::Material>>& out, engine::Re
 
 void MotorcycleController::OnEnable() {
     VehicleBase::OnEnable();
-    bodyTransform = transform()->Find("Body");
+    bodyTransform = engine::ChildLookup::Find(*this, "Body");
     engine::Transform* body = bodyTransform.get();
     if (body == nullptr) return;
-    wheelFront = body->Find("WheelFront");
-    wheelBackLeft = body->Find("WheelBackLeft");
-    wheelBackRight = body->Find("WheelBackRight");
-    avatarTransform = body->Find("Avatar");
-    forkTransform = body->Find("Fork");
+    wheelFront = engine::ChildLookup::Find(*this, "Body/WheelFront");
+    wheelBackLeft = engine::ChildLookup::Find(*this, "Body/WheelBackLeft");
+    wheelBackRight = engine::ChildLookup::Find(*this, "Body/WheelBackRight");
+    avatarTransform = engine::ChildLookup::Find(*this, "Body/Avatar");
+    forkTransform = engine::ChildLookup::Find(*this, "Body/Fork");
     avatarRenderer = rendererOf(avatarTransform.get());
     bodyRenderer = rendererOf(body);
     forkRenderer = rendererOf(forkTransform.get());
@@ -51,4 +52,12 @@ void MotorcycleController::updateWheels(const Vector3& direction, const Vector3&
         if (engine::Transform* w = wheel.get()) w->SetLocalRotation(spin);
 }
 
-ENGINE_REGISTER_COMPONENT(MotorcycleController) { type.base<VehicleBase>(); }
+ENGINE_REGISTER_COMPONENT(MotorcycleController) {
+    type.base<VehicleBase>()
+        .child("Body")
+        .child("Body/WheelFront")
+        .child("Body/WheelBackLeft")
+        .optionalChild("Body/WheelBackRight")  // a sidecar's third wheel
+        .child("Body/Avatar")
+        .child("Body/Fork");
+}

@@ -1,6 +1,7 @@
 #include "race/vehicles/ObstacleRigid.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -17,8 +18,7 @@ Vector3 ObstacleRigid::forestallPosition() const {
 void ObstacleRigid::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _collider = GetComponent<engine::Collider>();
-    engine::Transform* hit = transform()->Find("HitSound");
-    _hitAudioSource = hit != nullptr ? hit->GetComponent<engine::AudioSource>() : nullptr;
+    _hitAudioSource = engine::ChildLookup::Get<engine::AudioSource>(*this, "HitSound");
 }
 
 void ObstacleRigid::OnCollisionEnter(const engine::Collision& collision) { CollisionReaction(collision); }
@@ -44,4 +44,4 @@ void ObstacleRigid::TriggerReaction(engine::Collider* other) {
     target->AddRelativeTorque(Vector3::up * speed * engine::Random::Range(0.3f, 0.5f), engine::ForceMode::Impulse);
 }
 
-ENGINE_REGISTER_COMPONENT(ObstacleRigid) { type.base<Obstacle>(); }
+ENGINE_REGISTER_COMPONENT(ObstacleRigid) { type.base<Obstacle>().optionalChild("HitSound", "AudioSource"); }

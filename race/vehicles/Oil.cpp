@@ -1,13 +1,15 @@
 #include "race/vehicles/Oil.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "race/vehicles/Car.h"
+#include "track/RoadSurface.h"
 
 void Oil::Awake() {
-    engine::Transform* splash = transform()->Find("SplashParticles");
-    _splashParticles = splash != nullptr ? splash->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (!surface) surface = std::make_shared<velmora::RoadSurface>(_surfaceValues);
+    _splashParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "SplashParticles");
 }
 
 void Oil::OnTriggerEnter(engine::Collider* other) {
@@ -22,4 +24,6 @@ void Oil::OnTriggerEnter(engine::Collider* other) {
     }
 }
 
-ENGINE_REGISTER_COMPONENT(Oil) { type.base<Obstacle>(); }
+ENGINE_REGISTER_COMPONENT(Oil) {
+    type.base<Obstacle>().field("surface", &Oil::_surfaceValues).child("SplashParticles", "ParticleSystem");
+}

@@ -1,5 +1,6 @@
 #include "race/vehicles/SidecarController.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -8,7 +9,7 @@ using engine::Vector3;
 
 void SidecarController::OnEnable() {
     MotorcycleController::OnEnable();
-    avatar_2_Transform = transform()->Find("Body/Avatar_2");
+    avatar_2_Transform = engine::ChildLookup::Find(*this, "Body/Avatar_2");
     avatar_2_Renderer = avatar_2_Transform ? avatar_2_Transform->GetComponent<engine::Renderer>() : nullptr;
     _materials.clear();
     for (engine::Renderer* r : {avatarRenderer.get(), avatar_2_Renderer.get(), bodyRenderer.get(), forkRenderer.get()})
@@ -23,4 +24,4 @@ void SidecarController::updateWheels(const Vector3& direction, const Vector3& ac
         body->SetLocalRotation(engine::Quaternion::AngleAxis(engine::Mathf::Clamp(_wheelDirection.x, 0.0f, 1.0f) * 15.0f, Vector3::back));
 }
 
-ENGINE_REGISTER_COMPONENT(SidecarController) { type.base<MotorcycleController>(); }
+ENGINE_REGISTER_COMPONENT(SidecarController) { type.base<MotorcycleController>().child("Body/Avatar_2", "Renderer"); }

@@ -1,5 +1,6 @@
 #include "race/vehicles/TrackController.h"
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -26,3 +27,5 @@ void TrackController::Update() {
     _trackBackMaterialOffset = engine::Mathf::Repeat(_trackBackMaterialOffset + v * kBeltSpeed * dt, 1.0f);
     if (_trackBackMaterial) _trackBackMaterial->SetTextureOffset("_MainTex", engine::Vector2(_trackBackMaterialOffset, 0.0f));
 }
+
+ENGINE_REGISTER_COMPONENT(TrackController) { type.field("car", &TrackController::car); }

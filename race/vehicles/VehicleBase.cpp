@@ -1,5 +1,6 @@
 #include "race/vehicles/VehicleBase.h"
 
+#include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -37,8 +38,8 @@ void VehicleBase::setWheels(std::vector<engine::Transform*> wheels) {
 }
 
 void VehicleBase::OnEnable() {
-    stateMarket = transform()->Find("StateMarket");
-    stateRoad = transform()->Find("StateRoad");
+    stateMarket = engine::ChildLookup::Find(*this, "StateMarket");
+    stateRoad = engine::ChildLookup::Find(*this, "StateRoad");
     show(stateMarket, false);
     show(stateRoad, false);
 }
@@ -85,4 +86,6 @@ void VehicleBase::roadState() {
     switchShadows(true);
 }
 
-ENGINE_REGISTER_COMPONENT(VehicleBase) { type.field("clearence", &VehicleBase::clearence); }
+ENGINE_REGISTER_COMPONENT(VehicleBase) {
+    type.field("clearence", &VehicleBase::clearence).optionalChild("StateMarket").optionalChild("StateRoad");
+}

@@ -12,7 +12,9 @@ namespace {
 constexpr const char* kUrlSetting = "backend.url";
 constexpr const char* kKeySetting = "backend.key";
 constexpr const char* kTimeoutSetting = "backend.timeout";
+constexpr const char* kReplyCapSetting = "backend.maxReplyBytes";
 constexpr float kDefaultTimeoutSeconds = 30.0f;
+constexpr std::size_t kDefaultReplyCap = 1024 * 1024;
 
 /// The host with and without its port, and the userinfo-free authority, from "scheme://authority/...".
 std::vector<std::string> addressParts(const std::string& base) {
@@ -61,7 +63,8 @@ BackendService::BackendService() {
         _addressAllowed = engine::HttpClient::IsAllowedUrl(_dataPath);
     }
     const float seconds = engine::InstallSettings::GetFloat(kTimeoutSetting, kDefaultTimeoutSeconds);
-    _options.timeoutMs = static_cast<long>((seconds > 0 ? seconds : kDefaultTimeoutSeconds) * 1000.0f);
+    _options.timeoutMs = static_cast<long>((seconds > 0 && seconds < 3600 ? seconds : kDefaultTimeoutSeconds) * 1000.0f);
+    _options.maxBodyBytes = engine::HttpClient::BodyCapSetting(kReplyCapSetting, kDefaultReplyCap);
 }
 
 void BackendService::Awake() { engine::Object::DontDestroyOnLoad(gameObject()); }

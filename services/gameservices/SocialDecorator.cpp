@@ -39,11 +39,15 @@ SocialDecorator::SocialDecorator() = default;
 bool SocialDecorator::isAuthenticated() const { return GameServices::isAuthenticated(); }
 bool SocialDecorator::isAvailable() const { return GameServices::isAvailable(); }
 
-void SocialDecorator::authenticate(std::function<void(bool)> callback, bool resetLoginPermission) {
+void SocialDecorator::loadStoredBests() {
     if (_scoreTop == 0 && engine::Preferences::HasKey(kScoreTopKey))
         _scoreTop = engine::Preferences::GetInt(kScoreTopKey);
     if (_scoreQuickRace == 0 && engine::Preferences::HasKey(kScoreQuickRaceKey))
         _scoreQuickRace = engine::Preferences::GetInt(kScoreQuickRaceKey);
+}
+
+void SocialDecorator::authenticate(std::function<void(bool)> callback, bool resetLoginPermission) {
+    loadStoredBests();
     if (engine::Preferences::HasKey(kLoginGrantedKey))
         _loginPermissionGranted = engine::Preferences::GetInt(kLoginGrantedKey);
     if (_loginPermissionGranted <= 0 && !resetLoginPermission) {
@@ -55,6 +59,7 @@ void SocialDecorator::authenticate(std::function<void(bool)> callback, bool rese
         if (alive.expired()) return;
         if (success) {
             _loginPermissionGranted = 1;
+            _signedInThisRun = true;
             engine::Preferences::SetInt(kLoginGrantedKey, _loginPermissionGranted);
             loadAchievements();
         } else {
@@ -143,7 +148,10 @@ void SocialDecorator::reportScore(const std::string& id, std::int64_t score, std
 
 void SocialDecorator::reportBest(const char* leaderboard, std::int64_t score, std::int64_t SocialDecorator::*best,
                                  const char* key) {
-    if (!isAuthenticated() || score <= this->*best) return;
+    if (!isAuthenticated()) return;
+    // A sign-in kept from an earlier session may not have passed through authenticate() yet.
+    loadStoredBests();
+    if (score <= this->*best) return;
     reportScore(leaderboard, score, [this, score, best, key] {
         if (score <= this->*best) return;
         this->*best = score;

@@ -22,6 +22,9 @@ public:
     bool isAvailable() const;
 
     void authenticate(std::function<void(bool)> callback, bool resetLoginPermission);
+    /// Whether a sign-in of this process has succeeded, so the stored bests and the achievement progress are
+    /// loaded. A sign-in remembered by the services from an earlier session counts only after authenticate().
+    bool hasSignedInThisRun() const { return _signedInThisRun; }
     void signOut();
     void showAchievements();
     void showLeaderboard(const std::string& id);
@@ -43,6 +46,8 @@ public:
 
 private:
     void loadAchievements();
+    /// The best scores kept in the preferences, unless this process has its own already.
+    void loadStoredBests();
     /// Reports, and on success raises `best` (stored under `key`) to the score: a failed report is not a best.
     void reportBest(const char* leaderboard, std::int64_t score, std::int64_t SocialDecorator::*best, const char* key);
     void reportScore(const std::string& id, std::int64_t score, std::function<void()> onSuccess);
@@ -50,6 +55,7 @@ private:
     std::int64_t _scoreTop = 0;
     std::int64_t _scoreQuickRace = 0;
     int _loginPermissionGranted = 1;
+    bool _signedInThisRun = false;
     std::map<std::string, double> _achievementProgressTable;
     // Answers of the services check it, so a wrapper gone before they arrive is left alone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

@@ -1,13 +1,10 @@
 #include "services/snapshots/PaparazzoController.h"
 
 #include "engine/content/ComponentRegistration.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/ui/UiModule.h"
 
 namespace velmora {
 
@@ -20,7 +17,12 @@ PaparazzoController::PaparazzoController(const PaparazzoController& other) : eng
 
 void PaparazzoController::Awake() {
     _cameraList.clear();
-    for (engine::Camera* cam : GetComponentsInChildren<engine::Camera>(true)) _cameraList.emplace_back(cam);
+    for (engine::Camera* cam : GetComponentsInChildren<engine::Camera>(true)) {
+        // Rendered on demand only: an enabled camera with no target would draw over the player's screen for
+        // the half second its object is switched on before the picture.
+        cam->SetEnabled(false);
+        _cameraList.emplace_back(cam);
+    }
     engine::Log::Info("cameraIndexList.Count = " + std::to_string(_cameraList.size()));
     _screenShotData = std::make_shared<ScreenshotData>(width, height);
 }
@@ -56,12 +58,9 @@ void PaparazzoController::makePictureInvoker() {
     engine::Log::Info("PaparazzoController::makePictureInvoker()");
     engine::Camera* cam = _cameraCurrent.get();
     if (!cam) return;  // destroyed while the step was pending
-    const auto& target = _screenShotData->renderTexture();
-    cam->SetTargetTexture(target);
+    // Rendering into the target draws the canvases bound to the camera (the results table, the share bar) too.
+    cam->SetTargetTexture(_screenShotData->renderTexture());
     cam->Render();
-    // The canvases bound to this camera (the result card, the share bar) belong in the picture too.
-    if (engine::Engine::hasCurrent())
-        if (auto* ui = engine::Engine::current().FindModule<engine::UiModule>()) ui->RenderCanvasesOf(*cam, target.get());
     cam->SetTargetTexture(nullptr);
     cam->gameObject()->SetActive(false);
     if (onCompleteEvent.HasListeners()) onCompleteEvent(getScreenShotData());

@@ -17,7 +17,7 @@ namespace velmora {
 /// A rig of child cameras that takes share pictures: `activate` stores the texts and switches on one camera
 /// picked at random; half a second of game time later that camera renders one frame, with the canvases bound
 /// to it, into an 800 × 400 picture, which is raised through `onCompleteEvent`. Every snapshot reuses the same
-/// picture.
+/// picture. The rig's cameras never draw on the screen.
 class PaparazzoController : public engine::Component {
     ENGINE_COMPONENT(PaparazzoController)
 public:

@@ -51,6 +51,7 @@ engine::Routine GraphUtil::LoadImgEnumerator(std::string imgURL, PictureCallback
     }
     engine::HttpOptions options;
     options.timeoutMs = 30000;
+    options.maxBodyBytes = engine::HttpClient::BodyCapSetting(kPictureCapSetting, kMaxPictureBytes);
     std::shared_ptr<engine::HttpRequest> request = engine::HttpClient::Get(imgURL, {}, options);
     DownloadGuard guard;
     guard.request = request;
@@ -60,10 +61,6 @@ engine::Routine GraphUtil::LoadImgEnumerator(std::string imgURL, PictureCallback
     const engine::HttpResponse& response = request->response();
     if (response.isNetworkError || response.isHttpError) {
         engine::Log::Error(response.error.empty() ? "LoadImg: HTTP " + std::to_string(response.status) : response.error);
-        co_return;
-    }
-    if (response.text.size() > kMaxPictureBytes) {
-        engine::Log::Error("LoadImg: the picture is larger than 2 MiB");
         co_return;
     }
     auto picture = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32);

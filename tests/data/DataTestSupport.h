@@ -22,6 +22,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/Preferences.h"
+#include "support/DataSingletons.h"
 
 namespace datatest {
 
@@ -83,7 +84,13 @@ protected:
         (void)GlobalSettings::File_save();
         engine::FileWriteQueue::Global().Flush();
         engine::Preferences::Close();
-        for (const char* f : {"data", "data.bad", "data.tmp", "prefs.db", "prefs.db.bad"}) fs::remove(fs::path(dir) / f);
+        // The save, the store and everything set aside beside them, numbered copies included.
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && (name.rfind("data", 0) == 0 || name.rfind("prefs.db", 0) == 0))
+                fs::remove(entry.path(), ec);
+        }
         engine::Preferences::Open(dir + "/prefs.db");
         engine::Clock::SetNowOverride(kNow);
         engine::Resources::SetRoot(ContentRoot());
@@ -99,14 +106,7 @@ protected:
         engine::Preferences::Close();
     }
 
-    static void ResetSingletons() {
-        velmora::SettingManager::ResetForTests();
-        CarManager::ResetForTests();
-        CompaingControl::ResetForTests();
-        GameSaver::ResetForTests();
-        velmora::ShareData::ResetForTests();
-        velmora::DataServices::Reset();
-    }
+    static void ResetSingletons() { testsupport::ForgetDataSingletons(); }
 
     /// A content folder of its own holding one resource file (name relative to it).
     std::string UseContent(const std::string& file, const std::string& text) {

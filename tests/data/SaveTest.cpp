@@ -10,7 +10,9 @@
 #include "data/Cup.h"
 #include "data/JSONSaver.h"
 #include "data/Track.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/PreferencesStore.h"
 
 using namespace datatest;
 
@@ -130,6 +132,89 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAsBadAndAFreshOneStarts) {
         log.clear();
         TearDown();
     }
+}
+
+TEST_F(SaveTest, EveryUnreadableSaveIsKeptUnderANameOfItsOwn) {
+    // The last is too long to be a save: it is not even read.
+    const std::string damaged[] = {"{\"version\":", "[1]", "{\"cars\":7}",
+                                   "{\"car\":\"" + std::string(JSONSaver::kMaxFileBytes, 'x') + "\"}"};
+    for (const std::string& text : damaged) {
+        WriteFile(SavePath(), text);
+        GameSaver::ResetForTests();
+        GameSaver::LoadOrCreateGame();
+        ASSERT_TRUE(GameSaver::GameSave()) << text;
+    }
+    EXPECT_EQ(ReadFile(SavePath() + ".bad"), damaged[0]);
+    EXPECT_EQ(ReadFile(SavePath() + ".bad.1"), damaged[1]);
+    EXPECT_EQ(ReadFile(SavePath() + ".bad.2"), damaged[2]);
+    EXPECT_EQ(ReadFile(SavePath() + ".bad.3").size(), damaged[3].size());
+    EXPECT_TRUE(log.contains("bytes; not read", engine::LogLevel::Error));
+    EXPECT_EQ(ReadFile(SavePath()), kFreshSave);
+}
+
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeMovedAsideIsNeverWrittenOver) {
+    // Every set-aside name taken: the move cannot happen, so the unreadable file is the only copy.
+    WriteFile(SavePath() + ".bad", "older");
+    for (int i = 1; i < engine::FileSystem::kMaxSetAside; ++i) WriteFile(SavePath() + ".bad." + std::to_string(i), "older");
+    WriteFile(SavePath(), "{\"version\":\"1.1\",\"cars\":[{\"name\":");
+
+    GameSaver::LoadOrCreateGame();
+    auto save = GameSaver::GameSave();
+    ASSERT_TRUE(save);
+    save->progressTrack = 3;
+    GameSaver::SaveGame(false);
+    GameSaver::SaveGame(true);
+    GameSaver::LoadOrCreateGame();  // the garage's reload keeps this session's record
+
+    engine::FileWriteQueue::Global().Flush();
+    EXPECT_EQ(ReadFile(SavePath()), "{\"version\":\"1.1\",\"cars\":[{\"name\":");
+    EXPECT_EQ(GameSaver::GameSave()->progressTrack, 3);
+    EXPECT_TRUE(log.contains("Could not move the unreadable save aside", engine::LogLevel::Error));
+    for (int i = 1; i < engine::FileSystem::kMaxSetAside; ++i) fs::remove(SavePath() + ".bad." + std::to_string(i));
+}
+
+TEST_F(SaveTest, AReadWaitsForTheWritesStillQueued) {
+    auto save = GameSaver::GameSave();
+    save->car = std::string(300000, 'c');
+    for (int i = 1; i <= 30; ++i) {
+        save->progressTrack = i;
+        GameSaver::SaveGame(true);
+    }
+    GameSaver::LoadGame();
+    EXPECT_EQ(GameSaver::GameSave()->progressTrack, 30);
+}
+
+TEST_F(SaveTest, ADataFolderRemovedWhilePlayingIsMadeAgainAtTheNextWrite) {
+    auto save = GameSaver::GameSave();
+    engine::Preferences::SetInt("bundle", 58);
+    engine::FileWriteQueue::Global().Flush();
+    fs::remove_all(DataDir());
+
+    save->progressCup = 2;
+    GameSaver::SaveGame(false);
+    save->progressTrack = 4;
+    GameSaver::SaveGame(true);
+    engine::Preferences::SetInt("dailyBonus.index", 0);
+    engine::Preferences::Save();
+    engine::FileWriteQueue::Global().Flush();
+
+    const auto written = engine::Json::FromJson<Save>(ReadFile(SavePath()));
+    EXPECT_EQ(written.progressCup, 2);
+    EXPECT_EQ(written.progressTrack, 4);
+    engine::Preferences::Close();
+    engine::PreferencesStore store;
+    ASSERT_TRUE(store.Open(DataDir() + "/prefs.db"));
+    EXPECT_FALSE(store.isNewStore());
+    EXPECT_EQ(store.GetInt("bundle", 0), 58);
+}
+
+TEST_F(SaveTest, OpponentNumbersThatNameNoRacerAreDropped) {
+    WriteFile(SavePath(), R"({"version":"1.1","tracks":[{"name":"01-tutorial","opponents":[7,999,0,-3,7,19,24,25]}]})");
+    GameSaver::LoadOrCreateGame();
+    auto tutorial = CompaingControl::Instance().GetTrackByName("01-tutorial");
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->opponents, (std::vector<int>{7, 19, 24}));
+    EXPECT_TRUE(log.contains("5 dropped", engine::LogLevel::Warning));
 }
 
 TEST_F(SaveTest, AQueuedWriteNeverLandsAfterALaterSyncWrite) {

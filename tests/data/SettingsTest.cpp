@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -8,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/DateTimeText.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/PreferencesStore.h"
 
 using namespace datatest;
 using velmora::Player;
@@ -119,6 +122,109 @@ TEST_F(SettingsTest, RestoreKeepsDefaultsForMissingKeysAndSetsDamagedTextAside) 
         log.clear();
         TearDown();
     }
+}
+
+namespace {
+
+/// Runs SQL on the closed store file, as damage from outside the game would.
+void DamageStore(const std::string& sql) {
+    engine::Preferences::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((DataDir() + "/prefs.db").c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    engine::Preferences::Open(DataDir() + "/prefs.db");
+}
+
+/// The "data" text of a store file set aside beside the live one.
+std::string DataTextOf(const std::string& file) {
+    engine::PreferencesStore copy;
+    if (!fs::exists(file) || !copy.Open(file)) return "<no copy>";
+    return copy.Inspect("data").text;
+}
+
+}  // namespace
+
+TEST_F(SettingsTest, ADamagedStoreIsCopiedWholeBeforeDefaultsReplaceWhatCannotBeRead) {
+    const std::string wallet = R"({"locale":"_de-de","_coins":1234,"_beads":567})";
+    const std::string wrongKind = R"({"locale":"_de-de","_coins":1234,"_beads":"many"})";
+    const std::string cutOff = R"({"locale":"_de-de","_coins":1234,"_be)";
+    const std::string blob("\0\xff\x12\x34", 4);
+    struct Case {
+        const char* what;
+        std::string sql;
+        int coins, beads;      // what the game goes on with
+        std::string copyData;  // the "data" value in the copy kept beside the store, whatever defaults follow
+        std::string keptText;  // what "data.bad" holds; empty: not written
+    };
+    const Case cases[] = {
+        {"settings row of the integer kind", "UPDATE prefs SET kind = 0 WHERE key = 'data'", 75, 25, wallet, wallet},
+        {"settings value NULL", "UPDATE prefs SET value = NULL WHERE key = 'data'", 75, 25, "", ""},
+        {"settings row missing", "DELETE FROM prefs WHERE key = 'data'", 75, 25, "", ""},
+        {"version row missing", "DELETE FROM prefs WHERE key = 'version'", 1234, 567, wallet, ""},
+        {"one value of the wrong kind", "UPDATE prefs SET value = '" + wrongKind + "' WHERE key = 'data'", 1234, 25,
+         wrongKind, wrongKind},
+        {"cut-off text", "UPDATE prefs SET value = '" + cutOff + "' WHERE key = 'data'", 75, 25, cutOff, cutOff},
+        {"not text at all", "UPDATE prefs SET value = x'00ff1234' WHERE key = 'data'", 75, 25, blob, blob},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        StoreKnownInstallation(58, wallet);
+        DamageStore(c.sql);
+
+        SettingManager::instance().init();
+        SettingManager::instance().flush();
+
+        const SettingData& d = SettingManager::data();
+        EXPECT_EQ(d.coins(), c.coins) << c.what;
+        EXPECT_EQ(d.beads(), c.beads) << c.what;
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 1) << c.what;
+        EXPECT_TRUE(log.contains("Settings could not be read whole", engine::LogLevel::Error)) << c.what;
+        EXPECT_EQ(DataTextOf(DataDir() + "/prefs.db.bad"), c.copyData) << c.what;
+        EXPECT_EQ(engine::Preferences::HasKey("data.bad"), !c.keptText.empty()) << c.what;
+        EXPECT_EQ(engine::Preferences::GetString("data.bad"), c.keptText) << c.what;
+        log.clear();
+        TearDown();
+    }
+}
+
+TEST_F(SettingsTest, EachDamageKeepsItsOwnCopyAndNothingSetAsideIsOverwritten) {
+    for (int round = 0; round < 3; ++round) {
+        const std::string text = R"({"_coins":)" + std::to_string(100 + round) + R"(,"_beads":"x"})";
+        engine::Preferences::SetString("version", engine::Application::version());
+        engine::Preferences::SetString("data", text);
+        SettingManager::ResetForTests();
+        SettingManager::instance().init();
+    }
+    EXPECT_EQ(engine::Preferences::GetString("data.bad"), R"({"_coins":100,"_beads":"x"})");
+    EXPECT_EQ(engine::Preferences::GetString("data.bad.1"), R"({"_coins":101,"_beads":"x"})");
+    EXPECT_EQ(engine::Preferences::GetString("data.bad.2"), R"({"_coins":102,"_beads":"x"})");
+    EXPECT_NE(DataTextOf(DataDir() + "/prefs.db.bad").find("100"), std::string::npos);
+    EXPECT_NE(DataTextOf(DataDir() + "/prefs.db.bad.1").find("101"), std::string::npos);
+    EXPECT_NE(DataTextOf(DataDir() + "/prefs.db.bad.2").find("102"), std::string::npos);
+}
+
+TEST_F(SettingsTest, ValuesOutOfRangeAreClampedEachWithAWarning) {
+    StoreKnownInstallation(58, R"({"_coins":-5,"_beads":40,"charge":99,"control":7,"privacyPolicy":-1,)"
+                               R"("_miles":null,"winning":-20,"gameSessionOverall":-3})");
+    engine::Preferences::SetInt("dailyBonus.index", 9);
+    SettingManager::instance().init();
+    const SettingData& d = SettingManager::data();
+    EXPECT_EQ(d.coins(), 0);
+    EXPECT_EQ(d.beads(), 40);
+    EXPECT_EQ(d.charge, 10);
+    EXPECT_EQ(d.control, SettingData::ControlType::Touch);
+    EXPECT_EQ(d.privacyPolicy, SettingData::PrivacyPolicyType::Undefined);
+    EXPECT_EQ(d.miles(), 0.0f);
+    EXPECT_EQ(d.winning, 0);
+    EXPECT_EQ(d.gameSessionOverall, 0);
+    EXPECT_EQ(SettingManager::instance().dailyBonusIndex(), 0);
+    for (const char* name : {"'_coins' is -5", "'charge' is 99", "'control' is 7", "'privacyPolicy' is -1", "'_miles'",
+                             "'winning' is -20", "'gameSessionOverall' is -3", "'dailyBonus.index' is 9"})
+        EXPECT_TRUE(log.contains(name, engine::LogLevel::Warning)) << name;
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(SettingsTest, UnreadableStoredValuesFallBackSafely) {

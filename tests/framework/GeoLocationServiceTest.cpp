@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/InstallSettings.h"
+#include "engine/sdk/geo/LocalGeoLocation.h"
 #include "framework/geo/GeoData.h"
 #include "framework/geo/GeoLocationService.h"
 
@@ -130,18 +132,56 @@ TEST_F(GeoLocationServiceTest, FailuresAnswerFalseAndLog) {
     }
 }
 
-TEST_F(GeoLocationServiceTest, NoAddressOrRefusedAddressFails) {
-    engine::LogCapture log;
-    engine::InstallSettings::Set(GeoLocationService::kUrlSetting, "");
+TEST_F(GeoLocationServiceTest, RefusedAddressFails) {
+    engine::InstallSettings::Set(GeoLocationService::kUrlSetting, "http://geo.example.com");
     auto answer = ask();
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->success);
-    EXPECT_TRUE(log.contains("Cannot get geo data: ", engine::LogLevel::Error));
+}
 
-    engine::InstallSettings::Set(GeoLocationService::kUrlSetting, "http://geo.example.com");
-    answer = ask();
-    ASSERT_TRUE(answer);
-    EXPECT_FALSE(answer->success);
+// Without an address the desktop answers from its own region: a setting first, then the system locale.
+TEST_F(GeoLocationServiceTest, WithoutAnAddressTheLocalStandInAnswersFromTheRegion) {
+    engine::InstallSettings::Set(GeoLocationService::kUrlSetting, "");
+    const char* saved = std::getenv("LC_ALL");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    struct Case { const char* setting; const char* locale; bool success, inList; const char* location; };
+    const Case cases[] = {
+        {"", "de_DE.UTF-8", true, true, "Germany / DE"},
+        {"", "en_GB@euro", true, true, "United Kingdom / GB"},
+        {"", "en_US.UTF-8", true, false, "United States / US"},
+        {"", "C.UTF-8", false, false, ""},
+        {"", "POSIX", false, false, ""},
+        {"fr", "en_US.UTF-8", true, true, "France / FR"},
+        {"ZZ", "de_DE.UTF-8", true, false, "ZZ / ZZ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " " + c.locale);
+        engine::InstallSettings::Set(engine::sdk::LocalGeoLocation::kCountrySetting, c.setting);
+        setenv("LC_ALL", c.locale, 1);
+        engine::LogCapture log;
+        int calls = 0;
+        std::optional<Answer> answer;
+        service->sendGetGeoLocation([&](bool s, bool l, const std::string& loc) {
+            ++calls;
+            answer = Answer{s, l, loc};
+        });
+        EXPECT_FALSE(answer) << "answered within the asking frame";
+        engine.RunFrames(3);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(answer->success, c.success);
+        EXPECT_EQ(answer->inList, c.inList);
+        EXPECT_EQ(answer->location, c.location);
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+    }
+    // Cancelled before the next frame: no answer.
+    int calls = 0;
+    service->sendGetGeoLocation([&](bool, bool, const std::string&) { ++calls; });
+    service->cancelGetGeoLocation();
+    engine.RunFrames(3);
+    EXPECT_EQ(calls, 0);
+    if (saved != nullptr) setenv("LC_ALL", savedValue.c_str(), 1);
+    else unsetenv("LC_ALL");
 }
 
 TEST_F(GeoLocationServiceTest, CancelledOrDestroyedQueryNeverCallsBack) {

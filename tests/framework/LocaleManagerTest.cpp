@@ -4,12 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "framework/locale/LocaleManager.h"
+#include "framework/FrameworkContent.h"
 #include "framework/locale/TextLocalizer.h"
 
 using cobrill::LocaleManager;
@@ -138,5 +140,26 @@ TEST(LocaleContent, EnglishFileLoads) {
         EXPECT_TRUE(ids.insert(id).second) << id;
         EXPECT_EQ(text.find('\\'), std::string::npos) << id << ": lookups strip backslashes";
     }
+    LocaleManager::clear();
+}
+
+TEST(LocaleContent, TheContentCheckNamesATextWhoseIdNoFileHas) {
+    LocaleManager::clear();
+    engine::Resources::ResetRoot();
+    velmora::FrameworkContent::Register();
+    auto label = engine::GameObject::CreateDetached("Label");
+    label->AddComponent<engine::Text>();
+    auto* localizer = label->AddComponent<cobrill::TextLocalizer>();
+    const engine::ComponentTypeInfo* info = engine::ComponentRegistry::TypeOf(*localizer);
+    ASSERT_NE(info, nullptr);
+    auto problems = [&](const std::string& key) {
+        localizer->LocaleKey = key;
+        std::vector<std::string> found;
+        for (auto& check : info->checks) check(*localizer, found);
+        return found;
+    };
+    EXPECT_TRUE(problems("button_spin").empty());
+    EXPECT_EQ(problems("button_spinn"),
+              (std::vector<std::string>{"shows \"%button_spinn%\": no locale file has that id"}));
     LocaleManager::clear();
 }

@@ -15,7 +15,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsContent.h"
+#include "engine/sdk/gameservices/GameServices.h"
 #include "engine/sdk/social/SocialNetwork.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/UiContent.h"
 #include "framework/FrameworkContent.h"
@@ -37,6 +40,8 @@
 #include "race/screens/RaceScreensContent.h"
 #include "race/vehicles/VehicleContent.h"
 #include "services/ServicesContent.h"
+#include "services/gameservices/SocialAchievements.h"
+#include "services/gameservices/SocialDecorator.h"
 #include "track/TrackComponents.h"
 
 using namespace datatest;
@@ -125,6 +130,41 @@ TEST_F(GarageSceneTest, WinningsAreCreditedOnCreationAndCountUpAfterTheFade) {
     Seconds(4.1f);
     EXPECT_EQ(Text(kCoins), "420");
     EXPECT_EQ(Plays("CurrencyAdd"), 1);
+}
+
+TEST_F(GarageSceneTest, ASignInRememberedFromAnEarlierSessionLoadsTheBestsAndTheProgress) {
+    // An earlier session signed in, reached half of an achievement and a medal-table best of 40.
+    engine::sdk::GameServices::Reset();
+    engine::sdk::GameServices::SetSignedIn(true);
+    engine::sdk::GameServices::ReportAchievementProgress(SocialAchievements::achievement_collector, 50.0, nullptr);
+    engine::Preferences::SetInt("social.scoreTop", 40);
+    OwnFirstCar();
+    Load();
+    Frames(5);
+    SocialDecorator& social = SocialDecorator::instance();
+    EXPECT_TRUE(social.hasSignedInThisRun());
+    EXPECT_EQ(social.scoreTop(), 40);
+    ASSERT_EQ(social.achievementProgress().count(SocialAchievements::achievement_collector), 1u);
+    EXPECT_EQ(social.achievementProgress().at(SocialAchievements::achievement_collector), 50.0);
+
+    const auto sentBefore = engine::sdk::GameServices::sent().size();
+    social.reportTopScore(30);  // below the stored best: nothing goes out, nothing is stored
+    Frames(2);
+    EXPECT_EQ(engine::sdk::GameServices::sent().size(), sentBefore);
+    EXPECT_EQ(engine::Preferences::GetInt("social.scoreTop"), 40);
+    engine::sdk::GameServices::Reset();
+}
+
+TEST_F(GarageSceneTest, AnUnreadableSaveIsSetAsideWhenTheGarageLoadsIt) {
+    OwnFirstCar();
+    Load();
+    WriteFile(SavePath(), "{\"version\":\"1.1\",\"cars\":[{\"name\":");
+    ChooseCareer();
+    EXPECT_EQ(ReadFile(SavePath() + ".bad"), "{\"version\":\"1.1\",\"cars\":[{\"name\":");
+    EXPECT_TRUE(log.contains("Game wasn't loaded: ", engine::LogLevel::Error));
+    EXPECT_NO_THROW(engine::Json::FromJson<Save>(ReadFile(SavePath())));
+    EXPECT_EQ(ShareData::gameMode, GameMode::Career);
+    EXPECT_FALSE(log.contains("Exception in ChangeGameMode"));
 }
 
 TEST_F(GarageSceneTest, FirstVisitOffersTheModesAndQuickRaceWaitsForTheFirstRace) {

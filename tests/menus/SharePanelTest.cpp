@@ -42,9 +42,12 @@ TEST_F(SharePanelTest, OpeningTakesAPictureOfTheCarWithItsCaptionAndText) {
     EXPECT_EQ(panel->itemRenderer()->shareText(), expected);
     EXPECT_NE(expected.find(caption), std::string::npos);
     // The caption is written on the chosen camera's share card.
-    EXPECT_TRUE(Text("SharePanel/Paparazzo/Camera_1/ShareMenu/Bar/Text") == caption ||
-                Text("SharePanel/Paparazzo/Camera_2/ShareMenu/Bar/Text") == caption ||
-                Text("SharePanel/Paparazzo/Camera_3/ShareMenu/Bar/Text") == caption);
+    auto bar = [](int camera) {
+        engine::Transform* t = velmora::Showroom::current()->transform()->Find(
+            "Paparazzo/Camera_" + std::to_string(camera) + "/ShareMenu/Bar/Text");
+        return t != nullptr ? t->gameObject()->GetComponent<engine::Text>()->text() : std::string("<none>");
+    };
+    EXPECT_TRUE(bar(1) == caption || bar(2) == caption || bar(3) == caption);
 
     // The preview springs past full size and settles there, fully opaque.
     Seconds(3.0f);

@@ -4,6 +4,8 @@
 #include "EconomySceneFixture.h"
 #include "data/Cup.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/InstallSettings.h"
+#include "engine/sdk/geo/LocalGeoLocation.h"
 #include "menus/Bootstrap.h"
 #include "menus/DailyBonus.h"
 #include "menus/DailyBonusMenu.h"
@@ -17,6 +19,12 @@ namespace {
 
 class StartUpTest : public EconomySceneTest {
 protected:
+    void TearDown() override {
+        engine::InstallSettings::Reload();
+        EconomySceneTest::TearDown();
+    }
+    /// The country the desktop's geolocation stand-in answers with.
+    static void Country(const char* code) { engine::InstallSettings::Set(engine::sdk::LocalGeoLocation::kCountrySetting, code); }
     static Bootstrap* Boot() { return dynamic_cast<Bootstrap*>(Level::instance()); }
     /// The bonus was collected `ago` seconds before now.
     static void BonusCollected(std::int64_t ago) {
@@ -59,14 +67,16 @@ TEST_F(StartUpTest, FirstSceneRuleTable) {
 }
 
 TEST_F(StartUpTest, ConsentCountryOpensThePopupAndPlayNeedsBothTogglesThenLoadsOnce) {
+    Country("DE");
     Load(Bootstrap::kSceneName);
     Bootstrap* boot = Boot();
     ASSERT_NE(boot, nullptr);
     PrivacyPolicyPopup* popup = boot->bootstrapMenu()->privacyPolicyPopup();
-    Seconds(2.6f);  // the query is out (no service configured: it fails and changes nothing)
-    EXPECT_EQ(SettingManager::data().privacyPolicy, Privacy::Undefined);
-    boot->getGeoLocationRequestCallback(true, boot->_geoLocationService->isInList("DE"), "Germany / DE");
+    Seconds(2.4f);
+    EXPECT_FALSE(popup->isOpened());
+    Seconds(0.2f);  // the query is out and the desktop's stand-in has answered
     ASSERT_TRUE(popup->isOpened());
+    EXPECT_EQ(SettingManager::data().privacyPolicy, Privacy::Undefined);
     Frames(2);
     EXPECT_FALSE(popup->_playButton->interactable());
     popup->_policyToggle->SetIsOn(true);
@@ -83,10 +93,10 @@ TEST_F(StartUpTest, ConsentCountryOpensThePopupAndPlayNeedsBothTogglesThenLoadsO
 }
 
 TEST_F(StartUpTest, CountryWithoutConsentIsStoredAndAStoredChoiceSkipsTheQuery) {
+    Country("US");
     Load(Bootstrap::kSceneName);
     Bootstrap* boot = Boot();
     Seconds(2.6f);
-    boot->getGeoLocationRequestCallback(true, boot->_geoLocationService->isInList("US"), "United States / US");
     EXPECT_EQ(SettingManager::data().privacyPolicy, Privacy::Common);
     EXPECT_FALSE(boot->bootstrapMenu()->privacyPolicyPopup()->isOpened());
     Seconds(7.1f);

@@ -180,6 +180,23 @@ TEST_F(SocialDecoratorTest, SignInFollowsTheStoredPermission) {
     EXPECT_TRUE(GameServices::sent().empty());
 }
 
+TEST_F(SocialDecoratorTest, ASignInKeptFromAnEarlierSessionNeverReportsBelowTheStoredBest) {
+    // Signed in at start by the services themselves: authenticate() has not run in this process.
+    engine::Preferences::SetInt("social.scoreTop", 40);
+    engine::Preferences::SetInt("social.scoreQuickRace", 9);
+    EXPECT_FALSE(social.hasSignedInThisRun());
+    social.reportTopScore(30);
+    social.reportQuickRaceScore(2);
+    answer();
+    EXPECT_TRUE(GameServices::sent().empty());
+    EXPECT_EQ(engine::Preferences::GetInt("social.scoreTop"), 40);
+    EXPECT_EQ(engine::Preferences::GetInt("social.scoreQuickRace"), 9);
+    social.authenticate(nullptr, false);
+    answer();
+    answer();
+    EXPECT_TRUE(social.hasSignedInThisRun());
+}
+
 TEST_F(SocialDecoratorTest, SignInLoadsTheProgressTableOrLogsWhyNot) {
     social.reportAchievement("four");
     answer();

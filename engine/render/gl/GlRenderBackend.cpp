@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlFilmNoise.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine {
@@ -118,6 +119,12 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 void GlRenderBackend::BeginFrame() { stats_ = {}; }
+
+void GlRenderBackend::DrawFilmNoise(const RenderView& view, const FilmNoise& noise) {
+    if (!film_) film_ = std::make_unique<GlFilmNoise>();
+    BindTarget(view.target);
+    film_->Draw(view, noise);
+}
 
 void GlRenderBackend::Present() {
     if (present_) present_();

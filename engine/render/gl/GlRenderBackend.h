@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class GlFilmNoise;
 class Material;
 class Mesh;
 class RenderQueue;
@@ -26,13 +27,12 @@ public:
     bool drawsPixels() const override { return true; }
     void BeginFrame() override;
     void RenderCamera(const RenderView& view) override;
+    void DrawFilmNoise(const RenderView& view, const FilmNoise& noise) override;
     bool ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::vector<Color32>& out) override;
     void CreateTarget(RenderTexture& target) override;
     void Present() override;
 
-    /// Makes `target` (null: the window) the framebuffer drawn into, creating it when needed; for overlays that
-    /// draw with their own GL code.
-    void BindTarget(RenderTexture* target);
+    void BindTarget(RenderTexture* target) override;
 
     /// The GL texture of a picture or a render target's colour, uploaded or made when needed (a white texel
     /// for null), for overlays that sample it.
@@ -58,6 +58,7 @@ private:
     int shadowSize_ = kShadowMapSize;
     unsigned whiteTex_ = 0;
     bool shadowsReady_ = false;
+    std::unique_ptr<GlFilmNoise> film_;  // made at the first film frame
 };
 
 }  // namespace engine

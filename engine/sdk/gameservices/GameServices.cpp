@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/InstallSettings.h"
 
 namespace engine::sdk {
@@ -38,7 +39,7 @@ State& state() {
     s.signedIn = s.script.signedInAtStart;
     try {
         if (const auto text = FileSystem::ReadAllText(FileSystem::DataPath(kStateFile))) {
-            const auto j = nlohmann::json::parse(*text);
+            const auto j = Json::ParseUnordered(*text);
             s.signedIn = s.signedIn || j.value("signedIn", false);
             const auto achievements = j.value("achievements", nlohmann::json::object());
             for (const auto& [id, value] : achievements.items())

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/InstallSettings.h"
 
 #ifndef VELMORA_SOURCE_DIR
@@ -46,7 +47,7 @@ std::optional<GameServicesSettings> GameServicesSettings::LoadFile(const std::st
             Log::Error("Game-services settings not found: " + path);
             return std::nullopt;
         }
-        const auto j = nlohmann::json::parse(*content);
+        const auto j = Json::ParseUnordered(*content);
         GameServicesSettings s;
         for (const auto& a : j.at("achievements")) {
             const auto steps = a.find("steps");

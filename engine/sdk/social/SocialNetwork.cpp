@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Json.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::sdk {
@@ -57,7 +58,7 @@ State& state() {
     bool stored = false;
     try {
         if (const auto text = FileSystem::ReadAllText(FileSystem::DataPath(kSessionFile)))
-            stored = nlohmann::json::parse(*text).value("loggedIn", false);
+            stored = Json::ParseUnordered(*text).value("loggedIn", false);
     } catch (const std::exception& e) {
         Log::Warning(std::string("SocialNetwork: session file ignored: ") + e.what());
     }
@@ -81,7 +82,7 @@ nlohmann::json readData() {
     try {
         if (name.find('/') != std::string::npos) throw std::invalid_argument("the data file must be a plain name");
         if (const auto text = FileSystem::ReadAllText(FileSystem::DataPath(name))) {
-            auto j = nlohmann::json::parse(*text);
+            auto j = Json::ParseUnordered(*text);
             if (j.is_object()) return j;
         }
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UiMesh.h"
 
@@ -123,9 +124,14 @@ void UiGlRenderer::purge() {
 }
 
 void UiGlRenderer::Draw(const UiMesh& mesh, RenderTexture* target, int width, int height) {
-    if (target != nullptr || mesh.empty() || width <= 0 || height <= 0 || !init()) return;
+    if (mesh.empty() || width <= 0 || height <= 0) return;
+    // A target's framebuffer belongs to the render backend; without one that draws, there is nothing to draw into.
+    RenderBackend& backend = RenderBackend::current();
+    if (target != nullptr && !backend.drawsPixels()) return;
+    if (!init()) return;
     purge();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (target != nullptr) backend.BindTarget(target);
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -161,6 +167,7 @@ void UiGlRenderer::Draw(const UiMesh& mesh, RenderTexture* target, int width, in
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    if (target != nullptr) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace engine

@@ -19,8 +19,8 @@ public:
     UiGlRenderer(const UiGlRenderer&) = delete;
     UiGlRenderer& operator=(const UiGlRenderer&) = delete;
 
-    /// Draws into the screen's framebuffer; an off-screen `target` needs the render backend's framebuffer,
-    /// which it does not expose yet, so such a draw is skipped.
+    /// Draws into the screen's framebuffer, or into `target` through the current render backend (skipped when
+    /// that backend draws nothing).
     void Draw(const UiMesh& mesh, RenderTexture* target, int width, int height) override;
 
 private:

@@ -17,7 +17,8 @@ struct BadCase {
     const char* error;
 };
 
-// Each file has exactly one thing wrong, and that is the one line reported.
+// Each file has exactly one thing wrong, and that is the one line reported. (A file that does not load only costs
+// what names it: ContainedFailureTest.)
 const BadCase kBadCases[] = {
     {"not a list of objects", R"~({"objects": 3})~", R"~(t.json: a scene file is an object with a list "objects")~"},
     {"unknown key", R"~({"objects": [{"name": "A", "actve": false}]})~", "t.json: A: actve: unknown key"},
@@ -62,17 +63,12 @@ const BadCase kBadCases[] = {
     {"asset path leaving the content folder",
      R"~({"objects": [{"name": "A", "components": [{"type": "Driver", "fields": {"notes": {"asset": "../secret"}}}]}]})~",
      "t.json: A: Driver.notes: asset path '../secret' refused: '..' is not allowed"},
-    {"missing asset",
-     R"~({"objects": [{"name": "A", "components": [{"type": "Driver", "fields": {"notes": {"asset": "Data/none"}}}]}]})~",
-     "t.json: A: Driver.notes: no TextAsset asset 'Data/none' (or it does not load)"},
     {"handler method missing",
      R"~({"objects": [{"name": "A", "components": [{"type": "Menu"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "call": "nope('x')"}]}}]}]})~",
      "t.json: A: Button.onClick[0]: no component of 'A' has a method 'nope'"},
     {"handler call malformed",
      R"~({"objects": [{"name": "A", "components": [{"type": "Menu"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "call": "itemClick(Career"}]}}]}]})~",
      R"~(t.json: A: Button.onClick[0]: expected "call": "method('argument')")~"},
-    {"unknown template", R"~({"objects": [{"template": "Vehicles/Nope"}]})~",
-     "t.json: template: no template 'Vehicles/Nope'"},
     {"override of a missing object",
      R"~({"objects": [{"template": "Vehicles/Car", "overrides": {"Body/Rear": {"Wheel": {"radius": 1}}}}]})~",
      "t.json: Car: overrides.Body/Rear: template 'Vehicles/Car' has no object 'Body/Rear': 'Body' has no child 'Rear'"},

@@ -65,6 +65,9 @@ TEST_F(ResourcesTest, ALoaderThatThrowsGivesNull) {
     LogCapture log;
     EXPECT_EQ(Resources::Load<fixture::FakeTexture>("Vehicles/Car"), nullptr);
     EXPECT_TRUE(log.contains("bad pixels"));
+    // A file that does not load is told once, however many fields name it.
+    EXPECT_EQ(Resources::Load<fixture::FakeTexture>("Vehicles/Car"), nullptr);
+    EXPECT_EQ(log.count(LogLevel::Exception) + log.count(LogLevel::Error), 1);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST(BoxBoxContactTest, CornersOnAFaceAreTheGeneralTestsContacts) {
         {"debris on the ground", {165, 0.5f, 165}, {0.25f, 0.25f, 0.25f}, btTransform::getIdentity(), 3, 3.2f},
         {"debris on a turned road slab", {2.5f, 0.05f, 6}, {0.25f, 0.25f, 0.25f}, turned, 3, 3.2f},
         {"a flat plank near the edges", {1.5f, 0.5f, 1.5f}, {0.6f, 0.1f, 0.3f}, btTransform::getIdentity(), 1.8f, 0.4f},
+        {"a kerb block against a car's side", {1.275f, 1.5f, 2.5f}, {0.1f, 0.15f, 0.5f}, turned, 2.5f, 0.6f},
+        {"a long rod across a box's face", {1.5f, 0.5f, 1.5f}, {0.05f, 0.05f, 1.2f}, btTransform::getIdentity(), 1.0f, 3.2f},
     };
     std::mt19937 rng(11);
     for (const Case& c : cases) {

@@ -35,8 +35,42 @@ TEST(FileSystemTest, ReadsAndReplacesWholeFiles) {
     EXPECT_EQ(filesIn(dir.path()), 1);  // no temporary file left behind
     EXPECT_TRUE(FileSystem::Delete(path));
     EXPECT_FALSE(FileSystem::Delete(path));
-    EXPECT_THROW(FileSystem::WriteAllText(dir.file("no/such/folder/data"), "x"), std::system_error);
+    FileSystem::WriteAllText(dir.file("plain"), "a file, not a folder");
+    EXPECT_THROW(FileSystem::WriteAllText(dir.file("plain/inside"), "x"), std::system_error);
     EXPECT_THROW(FileSystem::ReadAllText(dir.path()), std::system_error);  // a folder is not a file
+}
+
+TEST(FileSystemTest, AWriteMakesTheDataFolderAgainWhenItHasGone) {
+    test::TempDir dir;
+    const std::string folder = dir.file("velmora");
+    Application::SetPersistentDataPath(folder);
+    FileSystem::CreateDirectories(folder + "/shots");
+    std::filesystem::remove_all(folder);
+    FileSystem::WriteAllText(folder + "/data", "saved");
+    FileSystem::WriteAllText(folder + "/shots/a.png", "picture");
+    EXPECT_EQ(FileSystem::ReadAllText(folder + "/data"), "saved");
+    EXPECT_EQ(FileSystem::ReadAllText(folder + "/shots/a.png"), "picture");
+    // A missing folder elsewhere is not made: it is the caller's mistake.
+    EXPECT_THROW(FileSystem::WriteAllText(dir.file("elsewhere/data"), "x"), std::system_error);
+    Application::SetPersistentDataPath("");
+}
+
+TEST(FileSystemTest, AFileLongerThanTheReaderAcceptsIsNotRead) {
+    test::TempDir dir;
+    FileSystem::WriteAllText(dir.file("data"), std::string(1000, 'x'));
+    EXPECT_EQ(FileSystem::ReadAllText(dir.file("data"), 1000)->size(), 1000u);
+    EXPECT_THROW(FileSystem::ReadAllText(dir.file("data"), 999), std::length_error);
+}
+
+TEST(FileSystemTest, SetAsideNamesNeverReplaceAnEarlierOne) {
+    test::TempDir dir;
+    const std::string base = dir.file("data.bad");
+    EXPECT_EQ(FileSystem::FreeSetAsideName(base), base);
+    FileSystem::WriteAllText(base, "first");
+    EXPECT_EQ(FileSystem::FreeSetAsideName(base), base + ".1");
+    FileSystem::WriteAllText(base + ".1", "second");
+    FileSystem::WriteAllText(base + ".3", "fourth");
+    EXPECT_EQ(FileSystem::FreeSetAsideName(base), base + ".2");
 }
 
 TEST(FileSystemTest, DataPathStaysInsideTheDataFolder) {
@@ -100,6 +134,8 @@ TEST(FileWriteQueueTest, ReportsFailuresAndSynchronousWritesKeepTheOrder) {
     test::TempDir dir;
     FileWriteQueue queue;
     std::string failure;
+    // A folder that is a file cannot be made again.
+    FileSystem::WriteAllText(dir.file("missing"), "a file");
     queue.Enqueue(dir.file("missing/data"), "x", [&failure](bool ok, const std::string& error) {
         EXPECT_FALSE(ok);
         failure = error;

@@ -44,6 +44,19 @@ protected:
             for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(10ms);
             res.set_content("late", "text/plain");
         });
+        // A body that never ends, as chunks or under a declared length of a gigabyte.
+        server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                return sendChunk(sink);
+            });
+        });
+        server.Get("/declared", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(std::size_t{1} << 30, "application/octet-stream",
+                                     [this](size_t, size_t, httplib::DataSink& sink) { return sendChunk(sink); });
+        });
+        server.Get("/exact", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(kCap, 'x'), "application/octet-stream");
+        });
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         listener = std::thread([this] { server.listen_after_bind(); });
@@ -82,7 +95,16 @@ protected:
         return HttpClient::activeCount() == 0;
     }
 
+    bool sendChunk(httplib::DataSink& sink) {
+        static const std::string chunk(64 * 1024, 'z');
+        if (stopping || !sink.write(chunk.data(), chunk.size())) return false;
+        sent += chunk.size();
+        return true;
+    }
+
+    static constexpr std::size_t kCap = 256 * 1024;
     httplib::Server server;
+    std::atomic<std::size_t> sent{0};
     std::thread listener;
     std::atomic<bool> stopping{false};
     int port = 0;
@@ -142,6 +164,32 @@ TEST_F(HttpClientTest, ATimeOutIsANetworkError) {
     ASSERT_TRUE(waitDone(request));
     EXPECT_TRUE(request->response().isNetworkError);
     EXPECT_NE(request->response().error.find("timed out"), std::string::npos) << request->response().error;
+}
+
+TEST_F(HttpClientTest, ABodyPastTheCapIsRefusedWhileItArrives) {
+    HttpOptions options;
+    options.maxBodyBytes = kCap;
+    struct Case {
+        const char* path;
+        bool refused;
+    };
+    for (const Case c : {Case{"/endless", true}, Case{"/declared", true}, Case{"/exact", false}}) {
+        sent = 0;
+        const auto started = std::chrono::steady_clock::now();
+        auto request = HttpClient::Get(url(c.path), {}, options);
+        ASSERT_TRUE(waitDone(request)) << c.path;
+        const HttpResponse& r = request->response();
+        EXPECT_EQ(r.isNetworkError, c.refused) << c.path;
+        if (c.refused) {
+            EXPECT_NE(r.error.find("larger than 262144 bytes"), std::string::npos) << r.error;
+            EXPECT_TRUE(r.text.empty()) << c.path;
+            // Stopped at the cap, not at the time-out with the memory full.
+            EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.path;
+            EXPECT_LT(sent.load(), std::size_t{64} << 20) << c.path;
+        } else {
+            EXPECT_EQ(r.text.size(), kCap);
+        }
+    }
 }
 
 TEST_F(HttpClientTest, ACancelledRequestNeverCompletes) {

@@ -60,6 +60,22 @@ TEST_F(InstallSettingsTest, BadValuesGiveTheDefault) {
     EXPECT_EQ(InstallSettings::Get("n", "gone"), "gone");
 }
 
+TEST_F(InstallSettingsTest, AFileNestedTooDeepIsRefusedWithOneLine) {
+    // Objects and arrays 30,000 deep once overflowed the stack while the file was flattened.
+    for (const char* open : {"{\"a\":", "["}) {
+        std::string text = R"({"geo.url": "https://geo.example", "deep": )";
+        for (int i = 0; i < 30000; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < 30000; ++i) text += open[0] == '{' ? "}" : "]";
+        text += "}";
+        LogCapture log;
+        writeSettings(text);
+        EXPECT_EQ(InstallSettings::Get("geo.url", "unset"), "unset") << open;
+        EXPECT_EQ(log.count(LogLevel::Error), 1) << open;
+        EXPECT_TRUE(log.contains("nests deeper than", LogLevel::Error)) << open;
+    }
+}
+
 TEST_F(InstallSettingsTest, SecretValuesNeverReachTheLog) {
     LogCapture log;
     writeSettings(R"({"backend": {"key": "s3cret-1"}, "store.apiToken": "s3cret-2", "x.password": "s3cret-3"})");

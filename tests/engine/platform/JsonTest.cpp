@@ -132,5 +132,57 @@ TEST(JsonTest, RejectsTextsThatAreNotObjectsAndWrongKindsNamingTheField) {
     }
 }
 
+std::string nested(const std::string& open, const std::string& close, int depth, const std::string& inner = "1") {
+    std::string text;
+    text.reserve((open.size() + close.size()) * static_cast<std::size_t>(depth) + inner.size());
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+TEST(JsonTest, RefusesTextsNestedDeeperThanTheLimitBeforeParsing) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool refused;
+    };
+    const int limit = Json::kMaxNesting;
+    const Case cases[] = {
+        {"arrays at the limit", nested("[", "]", limit), false},
+        {"objects at the limit", nested("{\"a\":", "}", limit), false},
+        {"one array past it", nested("[", "]", limit + 1), true},
+        {"30000 arrays", nested("[", "]", 30000), true},
+        {"30000 objects", nested("{\"k\":", "}", 30000), true},
+        {"mixed, unclosed", nested("[{\"k\":", "", 30000), true},
+        {"brackets inside strings do not count", "[\"" + std::string(30000, '[') + "\\\"\"]", false},
+    };
+    for (const auto& c : cases) {
+        if (c.refused) {
+            EXPECT_THROW(Json::CheckNesting(c.text), JsonError) << c.what;
+            EXPECT_THROW(Json::Parse(c.text), JsonError) << c.what;
+            EXPECT_THROW(Json::ParseUnordered(c.text), JsonError) << c.what;
+        } else {
+            EXPECT_NO_THROW(Json::CheckNesting(c.text)) << c.what;
+            EXPECT_NO_THROW(Json::Parse(c.text).dump()) << c.what;
+        }
+    }
+}
+
+TEST(JsonTest, LenientReadKeepsEveryFieldThatCanBeRead) {
+    Profile p;
+    std::vector<std::string> problems;
+    Json::FromJsonLenient(R"({"coins":"many","miles":2.5,"laps":[{"name":"A"},{"best":"fast"}],"sound":false})", p,
+                          problems);
+    EXPECT_EQ(p.coins, 75);
+    EXPECT_EQ(p.miles, 2.5f);
+    EXPECT_TRUE(p.laps.empty());
+    EXPECT_FALSE(p.sound);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("'coins'"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("'laps[1].best'"), std::string::npos) << problems[1];
+    EXPECT_THROW(Json::FromJsonLenient("[1]", p, problems), JsonError);
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -69,15 +71,19 @@ TEST(PreferencesStoreTest, DamagedFileIsMovedAsideAndTheFreshStoreIsNotNew) {
     test::TempDir dir;
     const std::string path = dir.file("prefs.db");
     const std::string garbages[] = {"this is not a database", std::string("SQLite format 3\0garbage page", 28)};
-    for (const std::string& garbage : garbages) {
+    const std::string asides[] = {path + ".bad", path + ".bad.1"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& garbage = garbages[i];
         FileSystem::WriteAllText(path, garbage);
         FileSystem::WriteAllText(path + "-wal", "stale log");
         LogCapture log;
         PreferencesStore store;
         EXPECT_TRUE(store.Open(path));
         EXPECT_FALSE(store.isNewStore());
-        EXPECT_TRUE(log.contains("prefs.db.bad", LogLevel::Error));
-        EXPECT_EQ(FileSystem::ReadAllText(path + ".bad"), garbage);  // the latest one replaces the older
+        EXPECT_TRUE(log.contains(asides[i], LogLevel::Error));
+        // Each damaged file keeps a name of its own; the first is never replaced.
+        EXPECT_EQ(FileSystem::ReadAllText(asides[i]), garbage);
+        EXPECT_EQ(FileSystem::ReadAllText(asides[0]), garbages[0]);
         EXPECT_TRUE(store.SetInt("coins", 3));
         store.Close();
         EXPECT_TRUE(store.Open(path));
@@ -137,6 +143,56 @@ TEST(PreferencesStoreTest, ValuesSurviveAProcessThatDiesRightAfterSave) {
         EXPECT_EQ(store.GetString("data", ""), "wallet") << (killed ? "killed" : "exited");
         EXPECT_EQ(store.GetInt("bundle", 0), 58);
     }
+}
+
+TEST(PreferencesStoreTest, InspectReadsAnyKindAndKeepCopyNeverOverwritesAnEarlierCopy) {
+    test::TempDir dir;
+    const std::string path = dir.file("prefs.db");
+    PreferencesStore store;
+    ASSERT_TRUE(store.Open(path));
+    store.SetString("data", "{\"_coins\":1234}");
+    store.SetInt("bundle", 58);
+    EXPECT_FALSE(store.Inspect("absent").exists);
+    const auto data = store.Inspect("data");
+    EXPECT_TRUE(data.exists);
+    EXPECT_EQ(data.kind, 2);
+    EXPECT_EQ(data.text, "{\"_coins\":1234}");
+    const auto bundle = store.Inspect("bundle");
+    EXPECT_EQ(bundle.kind, 0);
+    EXPECT_EQ(bundle.text, "58");
+
+    EXPECT_EQ(store.KeepCopy(), path + ".bad");
+    store.SetString("data", "changed");
+    EXPECT_EQ(store.KeepCopy(), path + ".bad.1");
+    PreferencesStore first, second;
+    ASSERT_TRUE(first.Open(path + ".bad"));
+    ASSERT_TRUE(second.Open(path + ".bad.1"));
+    EXPECT_EQ(first.GetString("data", ""), "{\"_coins\":1234}");
+    EXPECT_EQ(second.GetString("data", ""), "changed");
+}
+
+TEST(PreferencesStoreTest, AStoreWhoseFileWasRemovedWritesItAgainWhenSaved) {
+    test::TempDir dir;
+    const std::string folder = dir.file("velmora");
+    const std::string path = folder + "/prefs.db";
+    PreferencesStore store;
+    FileSystem::CreateDirectories(folder);
+    ASSERT_TRUE(store.Open(path));
+    store.SetString("data", "wallet");
+    std::filesystem::remove_all(folder);
+    store.SetInt("bundle", 58);
+    LogCapture log;
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(log.contains("written again", LogLevel::Warning));
+    store.SetString("after", "yes");
+    store.Close();
+
+    PreferencesStore reopened;
+    ASSERT_TRUE(reopened.Open(path));
+    EXPECT_FALSE(reopened.isNewStore());
+    EXPECT_EQ(reopened.GetString("data", ""), "wallet");
+    EXPECT_EQ(reopened.GetInt("bundle", 0), 58);
+    EXPECT_EQ(reopened.GetString("after", ""), "yes");
 }
 
 TEST(PreferencesTest, FacadeOpensTheNamedFile) {

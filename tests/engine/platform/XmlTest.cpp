@@ -12,6 +12,16 @@ TEST(XmlTest, InnerTextJoinsTextAndCdataOfAllDescendants) {
     EXPECT_EQ(Xml::InnerText(resources.find_child_by_attribute("string", "name", "empty")), "");
 }
 
+TEST(XmlTest, InnerTextOfADeeplyNestedStringDoesNotExhaustTheStack) {
+    std::string text = "<resources><string name=\"deep\">a";
+    for (int i = 0; i < 200000; ++i) text += "<b>";
+    text += "z";
+    for (int i = 0; i < 200000; ++i) text += "</b>";
+    text += "c</string></resources>";
+    const auto doc = Xml::Load(text);
+    EXPECT_EQ(Xml::InnerText(doc->child("resources").child("string")), "azc");
+}
+
 TEST(XmlTest, MalformedTextNamesWhereItBroke) {
     try {
         Xml::Load("<resources>\n  <string name=\"a\">x</string>\n  <string name=\"b\">y</strin>\n</resources>", "Locale/test");

@@ -20,26 +20,8 @@ using namespace engine;
 
 namespace {
 
-// A hidden window for its GL context; skipped where there is no display.
-class GlCaptureTest : public ::testing::Test {
+class GlCaptureTest : public GlWindowTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        WindowOptions o;
-        o.hidden = true;
-        o.width = 160;
-        o.height = 120;
-        window_ = Window::Create(o, &error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context: " << error;
-        backend_ = std::make_unique<GlRenderBackend>();
-        module_ = std::make_unique<RenderModule>(*backend_);
-        engine_.AddModule(module_.get());
-    }
-    void TearDown() override {
-        if (module_) engine_.RemoveModule(module_.get());
-        RenderBackend::SetCurrent(nullptr);
-    }
-
     // Orthographic camera over a 8 × 6 unit field: red cube on the left, green on the right, blue behind
     // both in the middle, on a dark grey background.
     Camera* colouredCubes(const std::shared_ptr<RenderTexture>& target) {
@@ -59,11 +41,6 @@ protected:
         const std::uint8_t* p = img.pixels.data() + (static_cast<size_t>(yFromTop) * img.width + x) * img.channels;
         return Color32(p[0], p[1], p[2]);
     }
-
-    Engine engine_;
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<GlRenderBackend> backend_;
-    std::unique_ptr<RenderModule> module_;
 };
 
 TEST_F(GlCaptureTest, OffScreenPictureHasTheSceneColoursAndSurvivesPng) {

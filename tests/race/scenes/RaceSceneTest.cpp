@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RaceSceneFixture.h"
 #include "data/RegisterDataComponents.h"
 #include "engine/audio/AudioContent.h"
 #include "engine/content/ObjectTreeBuilder.h"
@@ -25,12 +26,15 @@
 #include "engine/render/RenderContent.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiContent.h"
-#include "framework/overlay/ScreenOverlay.h"
 #include "framework/FrameworkContent.h"
 #include "race/RaceContent.h"
 #include "race/ShippedCampaign.h"
 #include "race/ai/AIContent.h"
 #include "race/flow/VelmoraContent.h"
+#include "race/hazards/PistonController.h"
+#include "race/hazards/SawBladeController.h"
+#include "race/hazards/SawController.h"
+#include "race/vehicles/Obstacle.h"
 #include "race/screens/RaceScreensContent.h"
 #include "race/vehicles/VehicleContent.h"
 #include "services/ServicesContent.h"
@@ -55,27 +59,8 @@ const char* const kThemes[] = {"01-beginners", "02-derby", "03-twenty_century", 
 
 using race_test::CampaignScenes;
 
-// In the game the loader scene brings the screen fader the race screens fade through.
-void AddOverlay() {
-    GameObject* go = GameObject::Create("ScreenOverlay");
-    engine::Object::DontDestroyOnLoad(go);
-    go->AddComponent<cobrill::ScreenOverlay>();
-}
-
-std::string FirstError(const LogCapture& log) {
-    const auto errors = log.messages(LogLevel::Error);
-    return errors.empty() ? std::string() : errors.front();
-}
-
-class RaceSceneTest : public ::testing::Test {
+class RaceSceneTest : public scenefx::RaceSceneFixture {
 protected:
-    void SetUp() override {
-        // The scenes carry the race level and its screens too.
-        velmora::RaceContent::Register();
-        engine::Resources::UnloadAll();
-    }
-    void TearDown() override { engine::Resources::UnloadAll(); }
-
     /// The first Priority 0 graph over the roots in file order, as the race set-up picks it.
     static velmora::GraphPath* RaceGraph() {
         for (GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
@@ -90,11 +75,15 @@ protected:
     }
 
     /// Every waypoint and every point halfway to the next stands on road just below it: no gap, step or
-    /// seam under the driving line, bridges included.
-    static void ExpectDrivableLine(const velmora::WaypointList& lap) {
+    /// seam under the driving line, bridges included. On the campaign's laid roads (`laid`) the markers also
+    /// follow each other closely, so no stretch of the line runs over bare ground between pieces.
+    static void ExpectDrivableLine(const velmora::WaypointList& lap, bool laid = false) {
         for (size_t i = 0; i + 1 < lap.size(); ++i) {
             const Vector3 a = lap[i]->GetPosition();
             const Vector3 b = lap[i + 1]->GetPosition();
+            if (laid) {
+                EXPECT_LT((b - a).magnitude(), 30.0f) << lap[i]->name() << " to " << lap[i + 1]->name();
+            }
             for (float f : {0.0f, 0.5f}) {
                 const Vector3 p = a + (b - a) * f;
                 engine::RaycastHit hit;
@@ -163,9 +152,7 @@ TEST_F(RaceSceneTest, EveryThemeSceneGeneratesADrivableTrackForThreeSeeds) {
             SCOPED_TRACE(std::string(theme) + " seed " + std::to_string(seed));
             engine::Engine engine;
             LogCapture log;
-            AddOverlay();
-            engine::SceneManager::LoadScene(theme);
-            engine.RunFrames(1);
+            LoadRaceScene(theme, engine);
             GameObject* level = GameObject::Find("Level");
             ASSERT_NE(level, nullptr);
             GameObject* track = GameObject::Find("Level/Track");
@@ -211,9 +198,9 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
         SCOPED_TRACE(scene);
         engine::Engine engine;
         LogCapture log;
-        AddOverlay();
-        engine::SceneManager::LoadScene(scene);
-        engine.RunFrames(2);
+        LoadRaceScene(scene, engine, 2);
+        // The race screens fade through the scene's own overlay.
+        EXPECT_NO_THROW(cobrill::ScreenOverlay::instance());
         velmora::GraphPath* graph = RaceGraph();
         ASSERT_NE(graph, nullptr);
         graph->Init();
@@ -225,21 +212,97 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
         EXPECT_TRUE(all.front()->IsStart);
 
         const velmora::WaypointList lap = graph->GetLapPath(false, true);
-        ASSERT_EQ(lap.size(), all.size());
         EXPECT_EQ(lap.front().get(), all.front().get());
-        // Closed: the last waypoint of the lap leads back to the start, and every waypoint has one before it.
+        // Closed: the last waypoint of the lap leads back to the start. Every waypoint has one before it, but
+        // where a fork's branches meet again, and a fork leads to two.
         ASSERT_EQ(lap.back()->NextWaypoints.size(), 1u);
         EXPECT_EQ(lap.back()->NextWaypoints[0].get(), all.front().get());
-        for (const auto& w : all) EXPECT_EQ(w->PrevWaypoints.size(), 1u) << w->name();
+        int forks = 0, merges = 0;
+        for (const auto& w : all) {
+            EXPECT_GE(w->PrevWaypoints.size(), 1u) << w->name();
+            EXPECT_LE(w->PrevWaypoints.size(), 2u) << w->name();
+            EXPECT_LE(w->NextWaypoints.size(), 2u) << w->name();
+            forks += w->NextWaypoints.size() == 2 ? 1 : 0;
+            merges += w->PrevWaypoints.size() == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(forks, merges);
+        if (forks == 0) {
+            EXPECT_EQ(lap.size(), all.size());
+        }
 
         velmora::WaypointList loop = lap;
         loop.push_back(lap.front());
-        ExpectDrivableLine(loop);
+        ExpectDrivableLine(loop, true);
+        // A player on another branch is re-routed over it: the lap through any of its waypoints passes it once
+        // and is as drivable as the main one.
+        for (const auto& w : all) {
+            if (std::any_of(lap.begin(), lap.end(), [&](const auto& v) { return v.get() == w.get(); })) continue;
+            SCOPED_TRACE(w->name());
+            velmora::WaypointList through = graph->GetLapPath(w.get());
+            EXPECT_EQ(through.front().get(), all.front().get());
+            EXPECT_EQ(std::count_if(through.begin(), through.end(), [&](const auto& v) { return v.get() == w.get(); }), 1);
+            through.push_back(through.front());
+            ExpectDrivableLine(through, true);
+        }
         ExpectGrid(lap.front().get());
         ExpectFourSurfaces();
         ExpectSceneFrame();
         EXPECT_EQ(log.count(LogLevel::Error), 0) << FirstError(log);
     }
+}
+
+// The factory's machines stand where they cut into the road: each blade's reach, wherever its rail carries
+// it, covers the lane next to it, and the piston's ram strokes out over the road, in the piston's own axes.
+TEST_F(RaceSceneTest, TheFactorysBladesAndPistonReachTheRoad) {
+    engine::Engine engine;
+    engine::SceneManager::LoadScene("20-factory");
+    engine.RunFrames(2);
+    velmora::GraphPath* graph = RaceGraph();
+    ASSERT_NE(graph, nullptr);
+    graph->Init();
+    const velmora::WaypointList lap = graph->GetLapPath(false, true);
+    ASSERT_GT(lap.size(), 2u);
+    // Horizontal distance from a point to the lap's centre line.
+    auto offRoadCentre = [&lap](const Vector3& p) {
+        float best = 1e9f;
+        for (size_t i = 0; i < lap.size(); ++i) {
+            Vector3 a = lap[i]->GetPosition(), b = lap[(i + 1) % lap.size()]->GetPosition();
+            a.y = b.y = 0;
+            const Vector3 q{p.x, 0, p.z};
+            const Vector3 ab = b - a;
+            const float t = std::clamp(Vector3::Dot(q - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f), 0.0f, 1.0f);
+            best = std::min(best, (q - (a + ab * t)).magnitude());
+        }
+        return best;
+    };
+    constexpr float kHalfRoad = 6.0f;
+    int blades = 0;
+    for (GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+        for (SawBladeController* blade : root->GetComponentsInChildren<SawBladeController>()) {
+            SCOPED_TRACE(blade->gameObject()->name());
+            ++blades;
+            const float reach = blade->GetComponent<Obstacle>()->GetRadius();
+            std::vector<Vector3> stations{blade->transform()->position()};
+            if (auto* rail = blade->transform()->parent()->GetComponent<SawController>()) {
+                stations.clear();
+                for (float f : {0.0f, 0.5f, 1.0f})
+                    stations.push_back(rail->transform()->TransformPoint(Vector3::forward * (f * rail->_length)) +
+                                       Vector3::up * blade->transform()->localPosition().y);
+            }
+            for (const Vector3& at : stations) {
+                const float d = offRoadCentre(at);
+                EXPECT_LT(d, kHalfRoad) << "the blade stands beyond the road edge";
+                EXPECT_LT(d - reach, kHalfRoad - 1.0f) << "its reach stops short of the lane";
+            }
+        }
+        for (PistonController* piston : root->GetComponentsInChildren<PistonController>()) {
+            const Vector3 open = piston->transform()->TransformPoint(piston->_openPosition);
+            const Vector3 closed = piston->transform()->TransformPoint(piston->_closedPosition);
+            EXPECT_LT(offRoadCentre(open), kHalfRoad - 1.0f) << "the open ram stays off the road";
+            EXPECT_GT(offRoadCentre(closed), kHalfRoad) << "the closed ram stands in the road";
+        }
+    }
+    EXPECT_EQ(blades, 3);
 }
 
 TEST_F(RaceSceneTest, CampaignLayoutsDiffer) {
@@ -304,16 +367,69 @@ TEST_F(RaceSceneTest, RoadPiecesAreGroundAcrossTheirWidthAndKerbsHoldCarsOn) {
                 EXPECT_EQ(hit.collider->gameObject()->layer(), kRoadLayer);
             }
         }
-        // A car sliding sideways meets a wall on either side of a straight.
+        // A car sliding sideways meets a wall on either side of a straight, also one thrown well above the
+        // painted kerb, so that it slides on rather than landing behind the kerb.
         if (!curve) {
             for (float side : {-1.0f, 1.0f}) {
-                const Vector3 from = piece->transform()->TransformPoint({0, 0.6f + c.rise * 0.5f, 10});
-                const Vector3 out = piece->transform()->TransformDirection({side, 0, 0});
-                engine::RaycastHit hit;
-                ASSERT_TRUE(engine::Physics::Raycast(from, out, hit, 10.0f)) << side;
-                EXPECT_NEAR(hit.distance, 6.0f, 0.1f);
+                for (float height : {0.6f, 2.8f}) {
+                    const Vector3 from = piece->transform()->TransformPoint({0, height + c.rise * 0.5f, 10});
+                    const Vector3 out = piece->transform()->TransformDirection({side, 0, 0});
+                    engine::RaycastHit hit;
+                    ASSERT_TRUE(engine::Physics::Raycast(from, out, hit, 10.0f)) << side << " at " << height;
+                    EXPECT_NEAR(hit.distance, 6.0f, 0.1f);
+                }
             }
         }
+    }
+}
+
+TEST_F(RaceSceneTest, ForkAndMergeCarryBothLanesWithKerbsOutsideAndAnOpenIslandBetween) {
+    // A lane's centre runs from the single road's line to 9 units beside it over the piece's 40, easing out
+    // and in (a merge the other way round).
+    const float length = 40.0f, offset = 9.0f;
+    auto laneX = [&](float side, float t, bool merge) {
+        const float u = merge ? 1.0f - t : t;
+        return side * offset * u * u * (3.0f - 2.0f * u);
+    };
+    for (const bool merge : {false, true}) {
+        SCOPED_TRACE(merge ? "Road Merge" : "Road Fork");
+        engine::Engine engine;
+        auto prefab = engine::Resources::Load<GameObject>(merge ? "RoadElements/Prefabs/Road Merge"
+                                                                : "RoadElements/Prefabs/Road Fork");
+        ASSERT_NE(prefab, nullptr);
+        GameObject* piece = engine::Object::Instantiate(prefab.get());
+        piece->transform()->SetPositionAndRotation({-30, 2, 15}, engine::Quaternion::Euler(0, -45, 0));
+        engine.RunFrames(1);
+        for (float side : {-1.0f, 1.0f}) {
+            for (float t : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f}) {
+                for (float across : {-5.0f, 0.0f, 5.0f}) {
+                    const Vector3 at = piece->transform()->TransformPoint({laneX(side, t, merge) + across, 0, t * length});
+                    engine::RaycastHit hit;
+                    ASSERT_TRUE(Ground(at, hit)) << side << " " << t << " " << across;
+                    EXPECT_NEAR(hit.point.y, at.y, 0.05f);
+                    EXPECT_EQ(hit.collider->gameObject()->layer(), kRoadLayer);
+                }
+            }
+            // At the split end each lane has its outer kerb; towards the island nothing stands, so a car pushed
+            // into the wrong lane can still cross to its own.
+            const float t = merge ? 0.02f : 0.98f;
+            const Vector3 from = piece->transform()->TransformPoint({laneX(side, t, merge), 0.6f, t * length});
+            engine::RaycastHit hit;
+            ASSERT_TRUE(engine::Physics::Raycast(from, piece->transform()->TransformDirection({side, 0, 0}), hit, 10.0f))
+                << side;
+            EXPECT_NEAR(hit.distance, 6.0f, 0.3f) << side;
+            EXPECT_FALSE(engine::Physics::Raycast(from, piece->transform()->TransformDirection({-side, 0, 0}), hit, 12.0f))
+                << side;
+        }
+        // Where the single road is, nothing stands across it.
+        const float t = merge ? 0.95f : 0.05f;
+        const Vector3 from = piece->transform()->TransformPoint({-5.5f, 0.6f, t * length});
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(from, piece->transform()->TransformDirection({1, 0, 0}), hit, 20.0f));
+        EXPECT_GT(hit.distance, 11.0f);
+        // The lap's fork (or merge) point on the single road, and two markers along each lane.
+        for (const char* marker : {"Waypoint_1", "LaneLeft_1", "LaneLeft_2", "LaneRight_1", "LaneRight_2"})
+            EXPECT_NE(piece->transform()->Find(marker), nullptr) << marker;
     }
 }
 

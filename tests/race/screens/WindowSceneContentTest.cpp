@@ -1,5 +1,5 @@
 // Every race scene carries what a race in the window needs to be seen: a canvas for its screens, the chase
-// camera, a shadowing sun, haze in the sky's colour, and road pieces and ground tiles whose renderers name
+// camera, a shadowing sun, haze in the sky's colour (or a black sky without air), and road pieces and ground tiles whose renderers name
 // materials that exist (a renderer without one is drawn plain grey).
 #include <gtest/gtest.h>
 
@@ -99,9 +99,13 @@ TEST_P(WindowSceneContentTest, SceneIsSeenInTheWindow) {
 
     ASSERT_NE(look, nullptr) << "no haze";
     const json& haze = look->at("fields");
-    EXPECT_TRUE(haze.value("fog", false));
-    EXPECT_EQ(haze.value("fogColor", ""), Component(*camera, "Camera")->at("fields").value("backgroundColor", "-"))
-        << "the haze and the sky differ in colour";
+    const std::string sky = Component(*camera, "Camera")->at("fields").value("backgroundColor", "-");
+    EXPECT_EQ(haze.value("fogColor", ""), sky) << "the haze and the sky differ in colour";
+    // Only where there is no air (the moon) is there no haze, and the sky is black.
+    if (!haze.value("fog", false)) {
+        // Each channel below 0x10.
+        EXPECT_TRUE(sky.size() >= 7 && sky[1] == '0' && sky[3] == '0' && sky[5] == '0') << sky;
+    }
 
     // The road pieces and ground tiles laid in the scene, or those the generator lays.
     std::set<std::string> templates;

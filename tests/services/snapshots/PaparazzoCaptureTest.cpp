@@ -7,14 +7,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Png.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/Window.h"
-#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "services/snapshots/PaparazzoController.h"
 #include "services/snapshots/ScreenshotData.h"
 #include "services/snapshots/ShareScreenShot.h"
+#include "support/GlPicture.h"
 #include "tests/services/ServicesTestSupport.h"
 
 using namespace engine;
@@ -28,21 +30,10 @@ namespace {
 class PaparazzoCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        WindowOptions o;
-        o.hidden = true;
-        o.width = 160;
-        o.height = 120;
-        window_ = Window::Create(o, &error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context: " << error;
-        backend_ = std::make_unique<GlRenderBackend>();
-        module_ = std::make_unique<RenderModule>(*backend_);
-        engine_.AddModule(module_.get());
+        gl_ = std::make_unique<gl_picture::GlPicture>(engine_, 160, 120);
+        if (!gl_->ok()) GTEST_SKIP() << "no OpenGL context: " << gl_->error();
     }
-    void TearDown() override {
-        if (module_) engine_.RemoveModule(module_.get());
-        RenderBackend::SetCurrent(nullptr);
-    }
+    void TearDown() override { gl_.reset(); }
 
     // Two orthographic cameras 8 units high (50 pixels a unit at 800 × 400, 16 units wide): camera 0 at the
     // origin sees red on the left and green on the right on grey; camera 1, 100 units up, sees one blue cube
@@ -76,9 +67,7 @@ protected:
     }
 
     Engine engine_;
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<GlRenderBackend> backend_;
-    std::unique_ptr<RenderModule> module_;
+    std::unique_ptr<gl_picture::GlPicture> gl_;
 };
 
 TEST_F(PaparazzoCaptureTest, EachCameraOfTheRigGivesItsOwnPictureAtFullSize) {
@@ -131,6 +120,42 @@ TEST_F(PaparazzoCaptureTest, TheSharedFileHoldsThePictureTopRowFirst) {
     auto at = [&](int x, int yFromTop) { return img.pixels[(static_cast<size_t>(yFromTop) * img.width + x) * 3]; };
     EXPECT_GT(at(400, 50), 250) << "red near the top of the file";
     EXPECT_LT(at(400, 350), 5) << "black near the bottom";
+}
+
+// The canvas bound to the chosen camera is in the picture; the camera itself never covers the player's view,
+// neither while the picture is pending nor after it.
+TEST_F(PaparazzoCaptureTest, ThePictureHoldsTheCamerasCanvasAndTheScreenKeepsTheMainView) {
+    services_test::TempDataDir dir;
+    auto* mainCamera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    mainCamera->SetClearFlags(CameraClearFlags::SolidColor);
+    mainCamera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f));
+    Rig rig = makeRig(1);
+    rig.cameras[0]->SetDepth(10);
+    rig.cameras[0]->SetBackgroundColor(Color::black);
+    auto* menu = GameObject::Create("ShareMenu", rig.cameras[0]->transform());
+    menu->AddComponent<RectTransform>();
+    auto* canvas = menu->AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = rig.cameras[0];
+    auto* bar = GameObject::Create("Bar", menu->transform())->AddComponent<RectTransform>();
+    bar->Set({0, 0}, {1, 0}, {0, 30}, {0, 60});  // along the bottom, 60 pixels high
+    bar->gameObject()->AddComponent<Image>()->SetColor(Color::red);
+
+    std::shared_ptr<ScreenshotData> got;
+    rig.controller->onCompleteEvent.Add([&](std::shared_ptr<ScreenshotData> d) { got = d; });
+    rig.controller->activate("caption", "text", false);
+    const std::string screen = dir.path() + "/screen.png";
+    ScreenCapture::CaptureScreenshot(screen);
+    engine_.Tick(1.0f / 60);
+    PngImage shown = Png::ReadFile(screen);
+    ASSERT_GT(shown.width, 0);
+    EXPECT_EQ(gl_picture::PixelsOtherThan(shown, {0, 0, shown.width, shown.height}, Color32(51, 51, 51), 2), 0)
+        << "the snapshot camera or its canvas drew on the screen";
+    for (int i = 0; i < 40 && !got; ++i) engine_.Tick(1.0f / 60);
+    ASSERT_NE(got, nullptr);
+    PngImage picture = gl_picture::ImageOf(*got->texture());
+    EXPECT_EQ(gl_picture::PixelsOtherThan(picture, {0, 341, 800, 400}, Color32(255, 0, 0), 2), 0) << "the bar";
+    EXPECT_EQ(gl_picture::PixelsOtherThan(picture, {0, 0, 800, 339}, Color32(0, 0, 0), 2), 0) << "above the bar";
 }
 
 }  // namespace

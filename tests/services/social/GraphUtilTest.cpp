@@ -81,7 +81,7 @@ TEST(GraphUtilTest, DownloadsAPictureOrLogsWhyNot) {
         {"picture", 200, std::string(png.begin(), png.end()), "", ""},
         {"not found", 404, "missing", "", "404"},
         {"undecodable", 200, "<html>", "", "LoadImg: the picture could not be decoded"},
-        {"too large", 200, std::string(GraphUtil::kMaxPictureBytes + 1, 'x'), "", "larger than 2 MiB"},
+        {"too large", 200, std::string(GraphUtil::kMaxPictureBytes + 1, 'x'), "", "larger than 2097152 bytes"},
         {"plain http elsewhere", 200, "", "http://example.org/p.png", "LoadImg: the picture address is not allowed"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,135 @@
+#include "engine/render/gl/GlFilmNoise.h"
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "engine/render/FilmNoise.h"
+#include "engine/render/RenderView.h"
+
+namespace engine {
+
+namespace {
+
+// One triangle that covers the viewport; its texture coordinates run 0..1 over it.
+const char* kVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUV = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uPicture;
+uniform vec2 uOrigin;
+uniform vec2 uSize;
+uniform int uMonochrome;
+uniform vec3 uTone;
+uniform float uGrain;
+uniform float uGrainSize;
+uniform vec2 uGrainOffset;
+uniform float uScratch;
+uniform int uScratchCount;
+uniform vec4 uScratches[8];
+uniform float uBrightness;
+uniform float uVignette;
+out vec4 fragColor;
+
+// A cheap value in [0, 1) per cell, stable for a given cell.
+float cellNoise(vec2 cell) {
+    vec3 q = fract(vec3(cell.xyx) * vec3(0.1031, 0.1030, 0.0973));
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+
+void main() {
+    vec3 c = texture(uPicture, vUV).rgb;
+    if (uMonochrome != 0) c = vec3(dot(c, vec3(0.299, 0.587, 0.114))) * uTone;
+    vec2 pixel = gl_FragCoord.xy - uOrigin;
+    c += (cellNoise(floor(pixel / uGrainSize) + uGrainOffset) - 0.5) * uGrain;
+    for (int i = 0; i < uScratchCount; ++i) {
+        vec4 s = uScratches[i];
+        float across = abs(pixel.x - s.x * uSize.x);
+        float line = 1.0 - smoothstep(0.0, s.y, across);
+        // The line breaks off here and there along its length.
+        float whole = step(0.3, cellNoise(vec2(floor(pixel.y / 23.0), s.w)));
+        c += line * whole * s.z * uScratch;
+    }
+    c *= uBrightness;
+    vec2 fromCentre = vUV - 0.5;
+    c *= 1.0 - uVignette * dot(fromCentre, fromCentre) * 2.0;
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+}  // namespace
+
+GlFilmNoise::GlFilmNoise() {
+    program_.Build(kVertex, kFragment);
+    glGenVertexArrays(1, &vao_);
+    glGenTextures(1, &copy_);
+    glBindTexture(GL_TEXTURE_2D, copy_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlFilmNoise::~GlFilmNoise() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteTextures(1, &copy_);
+}
+
+void GlFilmNoise::Draw(const RenderView& view, const FilmNoise& noise) {
+    const GLint x = static_cast<GLint>(view.pixelRect.x), y = static_cast<GLint>(view.pixelRect.y);
+    const GLsizei w = static_cast<GLsizei>(view.pixelRect.width + 0.5f);
+    const GLsizei h = static_cast<GLsizei>(view.pixelRect.height + 0.5f);
+    if (w <= 0 || h <= 0) return;
+
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, copy_);
+    if (w != copyWidth_ || h != copyHeight_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        copyWidth_ = w;
+        copyHeight_ = h;
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
+
+    glViewport(x, y, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    program_.Use();
+    glUniform1i(program_.Uniform("uPicture"), 0);
+    glUniform2f(program_.Uniform("uOrigin"), static_cast<float>(x), static_cast<float>(y));
+    glUniform2f(program_.Uniform("uSize"), static_cast<float>(w), static_cast<float>(h));
+    glUniform1i(program_.Uniform("uMonochrome"), noise.monochrome ? 1 : 0);
+    glUniform3f(program_.Uniform("uTone"), noise.tone.r, noise.tone.g, noise.tone.b);
+    glUniform1f(program_.Uniform("uGrain"), noise.grain);
+    glUniform1f(program_.Uniform("uGrainSize"), noise.grainSize);
+    glUniform2f(program_.Uniform("uGrainOffset"), noise.grainOffset.x, noise.grainOffset.y);
+    glUniform1f(program_.Uniform("uScratch"), noise.scratch);
+    glUniform1i(program_.Uniform("uScratchCount"), noise.scratchCount);
+    float scratches[FilmNoise::kMaxScratches * 4] = {};
+    for (int i = 0; i < noise.scratchCount && i < FilmNoise::kMaxScratches; ++i) {
+        const FilmNoise::Scratch& s = noise.scratches[static_cast<size_t>(i)];
+        scratches[i * 4 + 0] = s.x;
+        scratches[i * 4 + 1] = s.width;
+        scratches[i * 4 + 2] = s.strength;
+        scratches[i * 4 + 3] = s.seed;
+    }
+    glUniform4fv(program_.Uniform("uScratches[0]"), FilmNoise::kMaxScratches, scratches);
+    glUniform1f(program_.Uniform("uBrightness"), noise.brightness);
+    glUniform1f(program_.Uniform("uVignette"), noise.vignette);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine
