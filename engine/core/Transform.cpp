@@ -46,6 +46,13 @@ void Transform::listMoved() {
     g_movedWatched.push_back(this);
 }
 
+void Transform::Unlist() {
+    if (movedSlot_ < 0) return;
+    if (static_cast<size_t>(movedSlot_) < g_movedWatched.size() && g_movedWatched[movedSlot_] == this)
+        g_movedWatched[movedSlot_] = nullptr;
+    movedSlot_ = -1;
+}
+
 void Transform::TakeMovedWatched(std::vector<Transform*>& out) {
     for (Transform* t : g_movedWatched) {
         if (t == nullptr) continue;

@@ -100,6 +100,8 @@ public:
     /// Appends to `out` every watched transform whose world pose may have changed since it was last taken, each
     /// once, and starts a new list. A taker reads the pose of those it cares about (that keeps them counted).
     static void TakeMovedWatched(std::vector<Transform*>& out);
+    /// Takes this transform off that list again, when its watcher has just seen the move itself.
+    void Unlist();
     /// Increases whenever any transform changes parent.
     static unsigned long long hierarchyVersion();
 

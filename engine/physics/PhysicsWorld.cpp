@@ -68,6 +68,18 @@ protected:
             body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
         }
     }
+    // Bullet predicts every awake body once more here, only to sweep those that move far in a step; the sweep
+    // is for convex shapes alone, so the other bodies only need their hit fraction reset.
+    void createPredictiveContacts(btScalar dt) override {
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
+        m_predictiveManifolds.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            body->setHitFraction(1.f);
+            if (body->getCcdSquareMotionThreshold() != 0 && body->getCollisionShape()->isConvex())
+                createPredictiveContactsInternal(&body, 1, dt);
+        }
+    }
 };
 
 // ---- triggers: overlap only ----
@@ -147,6 +159,8 @@ private:
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         if (!trigger || !bullet::IsBoxOrSphere(o0->getCollisionShape()) || !bullet::IsBoxOrSphere(o1->getCollisionShape())) {
+            // Two sleeping (or static) objects are not tested; most pairs are debris asleep on the ground.
+            if (!o0->isActive() && !o1->isActive()) return;
             defaultNearCallback(pair, dispatcher, info);
             return;
         }
@@ -242,7 +256,8 @@ void PhysicsWorld::Simulate(float dt) {
     for (Rigidbody* b : bodies_) b->prepareStep(dt, gravity_);
     static_cast<EngineDispatcher*>(dispatcher_.get())->touches.clear();
     world_->stepSimulation(dt, 0, dt);
-    for (Rigidbody* b : bodies_) b->writeBack();
+    for (Rigidbody* b : bodies_)
+        if (b->writeBack() && seesAllOf(b->transform(), b)) b->transform()->Unlist();
     parkLostBodies();
     syncedVersion_ = Transform::watchedChangeVersion();
     contacts_->Collect();
@@ -611,6 +626,15 @@ void PhysicsWorld::unwatch(Transform* t, const void* entity) {
         return static_cast<const void*>(w.body) == entity || static_cast<const void*>(w.collider) == entity;
     });
     if (it->second.empty()) watchers_.erase(it);
+}
+
+bool PhysicsWorld::seesAllOf(const Transform* t, const Rigidbody* b) const {
+    // The next sync would only find the body where it put itself (its own colliders ride in its shape).
+    auto it = watchers_.find(t);
+    if (it == watchers_.end()) return false;
+    for (const Watcher& w : it->second)
+        if (w.body != b && (w.collider == nullptr || !w.collider->onBody_ || w.collider->body_ != b)) return false;
+    return true;
 }
 
 Rigidbody* PhysicsWorld::bodyAbove(Collider* c) {

@@ -89,6 +89,8 @@ private:
     Rigidbody* findBodyFor(const Collider* collider) const;
     // findBodyFor, kept on the collider until the hierarchy or the set of bodies changes.
     Rigidbody* bodyAbove(Collider* collider);
+    /// Whether the body and its own colliders are all that watch the transform.
+    bool seesAllOf(const Transform* transform, const Rigidbody* body) const;
     // Bodies and colliders by the transform they sit on: a sync visits only those whose transform moved.
     struct Watcher {
         Rigidbody* body;

@@ -480,17 +480,18 @@ void Rigidbody::prepareStep(float dt, const Vector3& gravity) {
     preStepVelocity_ = v;
 }
 
-void Rigidbody::writeBack() {
+bool Rigidbody::writeBack() {
     if (isKinematic_) {
-        if (!moved_) return;
+        if (!moved_) return false;
         moved_ = false;
     } else if (!awakeBeforeStep_) {
-        return;
+        return false;
     }
     const btTransform& t = body_->getWorldTransform();
     Quaternion r = FromBt(t.getRotation());
     transform()->SetPositionAndRotation(FromBt(t.getOrigin()) - r * bodyCom_, r);
     markSeen();
+    return true;
 }
 
 void Rigidbody::reshapeLater() {

@@ -96,7 +96,8 @@ private:
     void removeFromWorld();
     void teleportFromTransform();
     void prepareStep(float dt, const Vector3& gravity);
-    void writeBack();
+    /// Puts the simulated pose on the transform; false when the step did not move the body.
+    bool writeBack();
     void markSeen();
     // The compound is built again at the world's next sync.
     void reshapeLater();
