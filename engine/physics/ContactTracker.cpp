@@ -127,7 +127,8 @@ void ContactTracker::Collect() {
         Pair& p = *order_[i];
         if (p.stamp == stamp_) {
             if (p.active) {
-                queue(Phase::Stay, p);
+                // Whether anyone hears it was settled when the step first met the pair.
+                if (p.wantsPoints) queue(Phase::Stay, p);
             } else if (p.touching) {
                 activate(p.key, p);
                 queue(Phase::Enter, p);
