@@ -44,7 +44,10 @@ uint64_t ContactTracker::keyOf(const Collider* a, const Collider* b) {
 
 ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b) {
     uint64_t key = keyOf(a, b);
+    Slot& slot = slots_[slotOf(key)];
+    if (slot.pair != nullptr && slot.key == key) return *slot.pair;
     Pair& p = pairs_[key];
+    slot = {key, &p};
     if (!p.sides) {
         p.key = key;
         order_.push_back(&p);
@@ -143,12 +146,18 @@ void ContactTracker::Collect() {
         }
         const uint64_t key = p.key;  // erase must not read it from the node it frees
         forget(key, p);
-        pairs_.erase(key);
+        erase(key);
     }
     order_.resize(kept);
 }
 
 void ContactTracker::activate(uint64_t, Pair& p) { p.active = true; }
+
+void ContactTracker::erase(uint64_t key) {
+    Slot& slot = slots_[slotOf(key)];
+    if (slot.key == key) slot = {};
+    pairs_.erase(key);
+}
 
 void ContactTracker::forget(uint64_t key, Pair& p) {
     p.active = false;
@@ -170,7 +179,7 @@ void ContactTracker::ColliderRemoved(Collider* c) {
         }
         forget(key, p);
         std::erase(order_, &p);
-        pairs_.erase(it);
+        erase(key);
     }
     c->pairKeys_.clear();
 }
@@ -182,12 +191,15 @@ unsigned ContactTracker::handlerBit(Phase phase, bool trigger) {
     return kBits[trigger ? 1 : 0][static_cast<int>(phase)];
 }
 
-bool ContactTracker::heard(Phase phase, const Pair& p) {
-    const unsigned bit = handlerBit(phase, p.trigger);
-    const Sides& s = *p.sides;
-    for (int i = 0; i < 2; ++i)
-        if ((s.owner[i]->componentCallbacks() | s.object[i]->componentCallbacks()) & bit) return true;
-    return false;
+bool ContactTracker::heard(Phase phase, Pair& p) {
+    // An object's callback kinds only ever grow, and every growth is counted.
+    if (p.handlersAt != GameObject::callbackChanges()) {
+        p.handlersAt = GameObject::callbackChanges();
+        const Sides& s = *p.sides;
+        p.handlers = 0;
+        for (int i = 0; i < 2; ++i) p.handlers |= s.owner[i]->componentCallbacks() | s.object[i]->componentCallbacks();
+    }
+    return (p.handlers & handlerBit(phase, p.trigger)) != 0;
 }
 
 void ContactTracker::queue(Phase phase, Pair& p) {

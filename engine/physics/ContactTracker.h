@@ -48,7 +48,15 @@ private:
         bool touching = false;
         bool active = false;
         bool wantsPoints = false;
+        unsigned handlers = 0;                 // the callback kinds the four objects implement
+        unsigned long long handlersAt = ~0ull;  // GameObject::callbackChanges() when they were read
     };
+    // The pair last found for a key, by a hash of the key: most steps meet the same pairs again.
+    struct Slot {
+        uint64_t key = 0;
+        Pair* pair = nullptr;
+    };
+    static constexpr int kSlotBits = 12;
     struct Event {
         Phase phase;
         bool trigger;
@@ -66,7 +74,10 @@ private:
     /// The detail::CallbackBits bit of the handler a phase calls.
     static unsigned handlerBit(Phase phase, bool trigger);
     /// Whether a component on either side implements the pair's handler for that phase.
-    static bool heard(Phase phase, const Pair& pair);
+    static bool heard(Phase phase, Pair& pair);
+    static size_t slotOf(uint64_t key) { return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - kSlotBits)); }
+    /// Erases the pair, and its slot.
+    void erase(uint64_t key);
     void queue(Phase phase, Pair& pair);
     void activate(uint64_t key, Pair& pair);
     void forget(uint64_t key, Pair& pair);
@@ -74,6 +85,7 @@ private:
 
     PhysicsWorld& world_;
     std::unordered_map<uint64_t, Pair> pairs_;
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kSlotBits);
     // The pairs in the order they were first met. Events go out in this order, never the map's: the map's order
     // follows instance ids, which shift with whatever else the process created before (cached templates or not),
     // and the handlers draw random numbers, so the same race would play differently.

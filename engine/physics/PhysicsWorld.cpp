@@ -257,7 +257,7 @@ void PhysicsWorld::Simulate(float dt) {
     static_cast<EngineDispatcher*>(dispatcher_.get())->touches.clear();
     world_->stepSimulation(dt, 0, dt);
     for (Rigidbody* b : bodies_)
-        if (b->writeBack() && seesAllOf(b->transform(), b)) b->transform()->Unlist();
+        if (b->writeBack() && watchesAlone(b)) b->transform()->Unlist();
     parkLostBodies();
     syncedVersion_ = Transform::watchedChangeVersion();
     contacts_->Collect();
@@ -361,6 +361,7 @@ Rigidbody* PhysicsWorld::findBodyFor(const Collider* c) const {
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
     if (b->world_ != nullptr) return;
+    ++watchRevision_;
     b->world_ = this;
     watch(b->transform(), {b, nullptr});
     bodies_.push_back(b);
@@ -394,6 +395,7 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
     if (b->world_ != this) return;
+    ++watchRevision_;
     for (Collider* c : b->children_) contacts_->ColliderRemoved(c);
     b->removeFromWorld();
     b->velocity_ = FromBt(b->body_->getLinearVelocity());
@@ -428,6 +430,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 
 void PhysicsWorld::AddCollider(Collider* c) {
     if (c->world_ != nullptr) return;
+    ++watchRevision_;
     c->world_ = this;
     watch(c->transform(), {nullptr, c});
     Rigidbody* b = findBodyFor(c);
@@ -447,6 +450,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
     if (c->world_ != this) return;
+    ++watchRevision_;
     contacts_->ColliderRemoved(c);
     if (c->onBody_) {
         if (c->body_) c->body_->removeChild(c);
@@ -615,11 +619,13 @@ void PhysicsWorld::visitStandalone(Collider* c) {
 }
 
 void PhysicsWorld::watch(Transform* t, Watcher w) {
+    ++watchRevision_;
     t->Watch();
     watchers_[t].push_back(w);
 }
 
 void PhysicsWorld::unwatch(Transform* t, const void* entity) {
+    ++watchRevision_;
     auto it = watchers_.find(t);
     if (it == watchers_.end()) return;
     std::erase_if(it->second, [entity](const Watcher& w) {
@@ -628,12 +634,16 @@ void PhysicsWorld::unwatch(Transform* t, const void* entity) {
     if (it->second.empty()) watchers_.erase(it);
 }
 
-bool PhysicsWorld::seesAllOf(const Transform* t, const Rigidbody* b) const {
+bool PhysicsWorld::watchesAlone(Rigidbody* b) {
     // The next sync would only find the body where it put itself (its own colliders ride in its shape).
-    auto it = watchers_.find(t);
+    if (b->aloneCheckedAt_ == watchRevision_) return b->watchesAlone_;
+    b->aloneCheckedAt_ = watchRevision_;
+    b->watchesAlone_ = false;
+    auto it = watchers_.find(b->transform());
     if (it == watchers_.end()) return false;
     for (const Watcher& w : it->second)
         if (w.body != b && (w.collider == nullptr || !w.collider->onBody_ || w.collider->body_ != b)) return false;
+    b->watchesAlone_ = true;
     return true;
 }
 

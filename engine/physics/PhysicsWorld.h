@@ -89,8 +89,9 @@ private:
     Rigidbody* findBodyFor(const Collider* collider) const;
     // findBodyFor, kept on the collider until the hierarchy or the set of bodies changes.
     Rigidbody* bodyAbove(Collider* collider);
-    /// Whether the body and its own colliders are all that watch the transform.
-    bool seesAllOf(const Transform* transform, const Rigidbody* body) const;
+    /// Whether the body and its own colliders are all that watch its transform (looked up again only after
+    /// watchers or colliders changed).
+    bool watchesAlone(Rigidbody* body);
     // Bodies and colliders by the transform they sit on: a sync visits only those whose transform moved.
     struct Watcher {
         Rigidbody* body;
@@ -140,6 +141,7 @@ private:
     std::vector<WakeBox> wakes_;
     unsigned long long seenLayerChanges_ = ~0ull;
     unsigned long long bodySet_ = 0;  // increases whenever a body joins or leaves
+    unsigned long long watchRevision_ = 0;  // increases whenever watchers, or the colliders a body holds, change
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;
     bool needsRefilter_ = false;

@@ -142,6 +142,8 @@ private:
     unsigned seenVersion_ = ~0u;
     int seenLayer_ = -1;
     unsigned syncPass_ = 0;  // the world's sync that last visited it
+    unsigned long long aloneCheckedAt_ = ~0ull;  // the world's watch revision when watchesAlone_ was found
+    bool watchesAlone_ = false;
 };
 
 }  // namespace engine
