@@ -38,14 +38,12 @@
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 #include "race/input/ControlController.h"
-#include "data/DataManager.h"
 #include "data/ShareData.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/console/DebugConsole.h"
 #include "engine/sdk/console/DebugConsoleOverlay.h"
-#include "engine/core/Object.h"
 #include "menus/Bootstrap.h"
-#include "menus/QuickRaceView.h"
+#include "menus/QuickRaceHandOver.h"
 
 namespace {
 
@@ -72,31 +70,9 @@ struct Options {
 
 bool shouldStop(const engine::Engine& engine) { return engine.quitRequested() || engine::Application::isQuitRequested(); }
 
-/// A quick-race theme of the campaign data (its scene key), as opposed to a campaign track.
-bool isQuickRaceTheme(const std::string& name) {
-    if (name.empty()) return false;
-    for (const auto& theme : DataManager::GetQuikeRaceData())
-        if (theme.Name == name) return true;
-    return false;
-}
-
-/// The quick-race hand-over as the garage and the quick-race page write it, for the first car of the catalogue.
-bool writeQuickRace(const std::string& theme) {
-    std::string error;
-    if (!velmora::VelmoraHeadlessRace::PreparePlayer(error)) {
-        engine::Log::Error(error);
-        return false;
-    }
-    velmora::ShareData::gameMode = velmora::GameMode::QuickRace;
-    engine::GameObject* page = engine::GameObject::Create("QuickRacePage");
-    const bool written = page->AddComponent<velmora::QuickRaceView>()->PrepareRace(theme);
-    engine::Object::Destroy(page);
-    return written;
-}
-
 /// A theme scene generates its track from the hand-over: --seed is the track's seed, else the race draws one.
 bool launchQuickRaceScene(engine::Engine& engine, const Options& o) {
-    if (!writeQuickRace(o.scene)) return false;
+    if (!velmora::QuickRaceHandOver::Write(o.scene)) return false;
     velmora::ShareData::Seed = o.seed > 0 && o.seed <= velmora::LevelRace::kMaxSeed ? static_cast<int>(o.seed) : -1;
     if (o.seed > velmora::LevelRace::kMaxSeed) engine::Log::Warning("--seed is above the largest track seed; drawing one.");
     velmora::VelmoraHeadlessRace::Options race;
@@ -119,7 +95,7 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     velmora::HeadlessModules modules(engine, true);
     if (!o.viaLoader.empty()) {
         velmora::Loader::LoadScene(o.viaLoader, velmora::Loader::Type::BuiltIn);
-    } else if (isQuickRaceTheme(o.scene)) {
+    } else if (velmora::QuickRaceHandOver::IsTheme(o.scene)) {
         if (!launchQuickRaceScene(engine, o)) return 1;
     } else if (!o.scene.empty()) {
         GameSetup::StartScene(engine, o.scene);
@@ -147,9 +123,9 @@ int runHeadlessRace(engine::Engine& engine, const Options& o) {
     race.autopilot = o.autopilot;
     race.timeLimitSeconds = o.timeLimit;
     // A theme races as the quick-race page starts it; the race level draws the track seed from --seed.
-    race.handOverReady = isQuickRaceTheme(o.track);
+    race.handOverReady = velmora::QuickRaceHandOver::IsTheme(o.track);
     velmora::VelmoraHeadlessRace::Result result;
-    if (race.handOverReady && !writeQuickRace(o.track)) {
+    if (race.handOverReady && !velmora::QuickRaceHandOver::Write(o.track)) {
         result.track = o.track;
         result.error = "No quick race on '" + o.track + "'.";
     } else {
@@ -206,8 +182,8 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         race.laps = o.laps;
         race.seed = o.seed;
         // A theme races as the quick-race page starts it.
-        race.handOverReady = isQuickRaceTheme(o.track);
-        if (race.handOverReady && !writeQuickRace(o.track)) {
+        race.handOverReady = velmora::QuickRaceHandOver::IsTheme(o.track);
+        if (race.handOverReady && !velmora::QuickRaceHandOver::Write(o.track)) {
             engine::Log::Error("No quick race on '" + o.track + "'.");
             stopModules();
             return 1;
@@ -225,7 +201,7 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
             autopilot = std::make_unique<velmora::Autopilot>();
             engine.AddModule(autopilot.get());
         }
-    } else if (isQuickRaceTheme(o.scene)) {
+    } else if (velmora::QuickRaceHandOver::IsTheme(o.scene)) {
         if (!launchQuickRaceScene(engine, o)) {
             stopModules();
             return 1;
@@ -327,7 +303,7 @@ int main(int argc, char** argv) {
     if (o.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(o.seed));
     const bool race = o.headless && !o.track.empty();
     // A headless theme scene writes a quick-race save of its own: keep it off the player's.
-    const bool themeScene = o.headless && o.track.empty() && isQuickRaceTheme(o.scene);
+    const bool themeScene = o.headless && o.track.empty() && velmora::QuickRaceHandOver::IsTheme(o.scene);
     std::string scratch;
     if (!o.dataDir.empty()) {
         engine::Application::SetPersistentDataPath(o.dataDir);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,11 @@ GameObject* parentObjectOf(const GameObject* go) {
     return p ? p->gameObject() : nullptr;
 }
 }  // namespace detail
+
+namespace {
+unsigned long long g_layerChanges = 0;
+unsigned long long g_callbackChanges = 0;
+}
 
 GameObject::GameObject() = default;
 GameObject::~GameObject() = default;
@@ -87,8 +93,13 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A game object's layer must be between 0 and 31.");
         return;
     }
+    if (layer_ != layer) ++g_layerChanges;
     layer_ = layer;
 }
+
+unsigned long long GameObject::layerChanges() { return g_layerChanges; }
+
+unsigned long long GameObject::callbackChanges() { return g_callbackChanges; }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
@@ -142,6 +153,7 @@ void GameObject::deactivateComponents() {
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             engine.onComponentDisabled(c.get());
+            CallbackProfiler::Scope timed(c.get());
             try {
                 c->OnDisable();
             } catch (const std::exception& e) {
@@ -155,6 +167,7 @@ Component* GameObject::AddComponentInstance(std::shared_ptr<Component> component
     Component* raw = component.get();
     raw->gameObject_ = this;
     if (callbackMask != ~0u) raw->callbacks_ = callbackMask;
+    if ((componentCallbacks_ | raw->callbacks_) != componentCallbacks_) ++g_callbackChanges;
     componentCallbacks_ |= raw->callbacks_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_ && !isDetached()) Engine::current().queueAwake(this);

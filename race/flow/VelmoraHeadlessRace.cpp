@@ -17,7 +17,6 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -38,52 +37,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-/// Brackets the frame's phases: module hooks around the physics world's step (order 0) split each frame into
-/// component physics steps (the cars), the world step, and the frame callbacks (drivers, referee, the rest).
-class StepProbe : public engine::EngineModule {
-public:
-    StepProbe(VelmoraHeadlessRace::StepCosts& costs, bool early) : _costs(costs), _early(early) {}
-    int order() const override { return _early ? -1000 : 1000; }
-    void BeginFrame() override {
-        if (!_early) _mark = Clock::now();
-    }
-    void FixedStep(float) override {
-        const auto now = Clock::now();
-        if (_early) {
-            _costs.carsSeconds += Seconds(*_lastMark, now);
-            _stepStart = now;
-        } else {
-            _costs.physicsSeconds += Seconds(_peer->_stepStart, now);
-            ++_costs.steps;
-            _mark = now;
-        }
-    }
-    void AfterUpdate() override {
-        if (!_early) {
-            _costs.driversSeconds += Seconds(_mark, Clock::now());
-            ++_costs.frames;
-        }
-    }
-    void Render() override {
-        if (_early) _renderStart = Clock::now();
-        else _costs.viewSeconds += Seconds(_peer->_renderStart, Clock::now());
-    }
-    void Link(StepProbe* late) {
-        _peer = late;
-        late->_peer = this;
-        _lastMark = &late->_mark;
-    }
-
-private:
-    VelmoraHeadlessRace::StepCosts& _costs;
-    bool _early;
-    StepProbe* _peer = nullptr;
-    Clock::time_point* _lastMark = nullptr;
-    Clock::time_point _mark = Clock::now();
-    Clock::time_point _stepStart = Clock::now();
-    Clock::time_point _renderStart = Clock::now();
-};
 
 LevelRace* FindLevel() {
     for (engine::Scene* scene : engine::SceneManager::loadedScenes())
@@ -227,7 +180,7 @@ bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options,
     return true;
 }
 
-VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options, StepCosts* costs) {
+VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options) {
     Result result;
     if (!(options.timeLimitSeconds > 0.0f && options.timeLimitSeconds <= kMaxTimeLimitSeconds) ||
         !(options.frameTime > 0.0f)) {
@@ -235,7 +188,6 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
                        std::to_string(static_cast<int>(kMaxTimeLimitSeconds)) + ".";
         return result;
     }
-    std::unique_ptr<StepProbe> early, late;
     std::unique_ptr<Autopilot> autopilot;
     std::unique_ptr<engine::ScriptedInput> keys;
     const auto wallStart = Clock::now();
@@ -252,13 +204,6 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
         engine.AddModule(autopilot.get());
     }
     BoosterTally tally;
-    if (costs != nullptr) {
-        early = std::make_unique<StepProbe>(*costs, true);
-        late = std::make_unique<StepProbe>(*costs, false);
-        early->Link(late.get());
-        engine.AddModule(early.get());
-        engine.AddModule(late.get());
-    }
     const long long countdownFrames = static_cast<long long>(options.countdownSeconds / options.frameTime + 0.5f);
     const long long limitFrames = static_cast<long long>(options.timeLimitSeconds / options.frameTime + 0.5f);
     LevelRace* level = nullptr;
@@ -294,10 +239,6 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     }
     result.wallSeconds = Seconds(wallStart, Clock::now());
     result.simulatedSeconds = static_cast<double>(result.frames) * options.frameTime;
-    if (costs != nullptr) {
-        engine.RemoveModule(early.get());
-        engine.RemoveModule(late.get());
-    }
     if (autopilot) {
         engine.RemoveModule(autopilot.get());
         engine::Input::Reset();

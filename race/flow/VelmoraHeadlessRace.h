@@ -61,18 +61,6 @@ public:
         bool builtInCode = false;
         std::vector<Standing> standings;
     };
-    /// Per-step costs, filled while a race runs when asked for (the benchmark).
-    struct StepCosts {
-        double physicsSeconds = 0.0;
-        double carsSeconds = 0.0;
-        double driversSeconds = 0.0;
-        double refereeSeconds = 0.0;
-        /// The modules' picture step: what the cameras see and the UI's layout (nothing is drawn headless).
-        double viewSeconds = 0.0;
-        long long steps = 0;
-        long long frames = 0;
-    };
-
     /// Loads the save and the catalogue and makes sure the player owns a car, which becomes the hand-over's
     /// player car (the first of the catalogue). False with `error` set when the catalogue is empty.
     static bool PreparePlayer(std::string& error);
@@ -81,7 +69,7 @@ public:
     /// and the headless run both start here.
     static bool Launch(engine::Engine& engine, const Options& options, Result& result);
     /// Runs the race in `engine` (which has its modules already).
-    static Result Run(engine::Engine& engine, const Options& options, StepCosts* costs = nullptr);
+    static Result Run(engine::Engine& engine, const Options& options);
     /// One JSON object: track, seed (and the track's seed on a generated track), laps, simulated and wall seconds, frames and the standings.
     static std::string ToJson(const Result& result);
 };

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "UiTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
@@ -100,6 +102,37 @@ TEST_F(TextTest, TruncationAndBestFit) {
     EXPECT_EQ(fit.lineCount, 3);
     EXPECT_LT(fit.fontSizeUsed, 40);
     EXPECT_LE(fit.height, 60.01f);
+}
+
+// The atlas starts small, grows once when it fills, and only then starts over; glyphs stay where they were put
+// until it changes.
+TEST_F(TextTest, TheGlyphAtlasGrowsOnceBeforeItIsCleared) {
+    auto font = Font::Load({"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"});
+    ASSERT_NE(font, nullptr);
+    const int start = font->atlas()->width();
+    EXPECT_LE(start, 512);
+    LogCapture captured;
+    const Font::Glyph first = font->GetGlyph(U'赛', 64);
+    unsigned generation = font->atlasGeneration();
+    int grownAt = -1, clearedAt = -1;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 2000 && clearedAt < 0; ++c) {
+        font->GetGlyph(c, 64);
+        if (font->atlasGeneration() == generation) continue;
+        generation = font->atlasGeneration();
+        if (grownAt < 0) {
+            grownAt = static_cast<int>(c - 0x4E00);
+            EXPECT_EQ(font->atlas()->width(), 2 * start);
+            EXPECT_EQ(captured.count(LogLevel::Warning), 0);
+        } else {
+            clearedAt = static_cast<int>(c - 0x4E00);
+        }
+    }
+    ASSERT_GT(grownAt, 0) << "the atlas never filled";
+    ASSERT_GT(clearedAt, grownAt) << "the grown atlas never filled";
+    EXPECT_EQ(font->atlas()->width(), 2 * start);
+    EXPECT_TRUE(captured.contains("Font atlas full; clearing it."));
+    // Asked again after the changes, a glyph gets a place in the present atlas.
+    EXPECT_EQ(font->GetGlyph(U'赛', 64).advance, first.advance);
 }
 
 }  // namespace
