@@ -1,29 +1,48 @@
-// A six-car, three-lap headless race on the authored "03-sunny_coast": simulated seconds per wall second, peak
-// memory, and the per-step cost of physics, the cars, the drivers and the referee.
-#include <benchmark/benchmark.h>
+// Six-car, autopilot races on every campaign track and quick-race theme (or the tracks named on the command
+// line), each in a process of its own as `velmora --headless --track` runs it: simulated seconds per wall
+// second, where each physics step's time goes, and peak memory. Names the slowest track and its largest cost.
+// Prints; asserts nothing.
+//   bench_race [--seed N] [track ...]
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "bench/RaceProfile.h"
+#include "data/DataManager.h"
+#include "devtools/DevtoolsContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
+#include "menus/MenusContent.h"
 #include "race/RaceContent.h"
-#include "race/ai/AI.h"
 #include "race/flow/HeadlessModules.h"
-#include "race/flow/LevelRace.h"
+#include "race/flow/QuickRaceHandOver.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 
 namespace {
 using velmora::VelmoraHeadlessRace;
 
-/// Peak resident memory of the process in MB (VmHWM).
+/// What one race's process sends back.
+struct Row {
+    char error[160] = {};
+    double simulated = 0, wall = 0, peakMegabytes = 0;
+    double micros[RaceProfile::KindCount] = {};
+    int finished = 0, racers = 0;
+    bool ok = false;
+    double speed() const { return wall > 0 ? simulated / wall : 0; }
+};
+
+/// Peak resident memory of this process in MB (VmHWM).
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -32,91 +51,146 @@ double PeakMegabytes() {
     return 0.0;
 }
 
-void FreshWorld() {
-    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velmora_bench_race";
-    std::filesystem::create_directories(dir);
-    std::filesystem::remove(dir / "data");
-    // The engine made next starts a fresh run: settings, catalogue, campaign, save and hand-over.
-    engine::Application::SetPersistentDataPath(dir.string());
+std::vector<std::string> AllTracks() {
+    std::vector<std::string> names;
+    for (const auto& compaing : DataManager::GetCompaings())
+        for (const auto& cup : compaing->cups)
+            for (const auto& track : cup->tracks) names.push_back(track->scene_name);
+    for (const auto& theme : DataManager::GetQuikeRaceData()) names.push_back(theme.Name);
+    return names;
 }
 
-VelmoraHeadlessRace::Options RaceOptions() {
-    VelmoraHeadlessRace::Options o;
-    o.track = "03-sunny_coast";
-    o.laps = 3;
-    o.seed = 7;
-    o.autopilot = true;
-    return o;
-}
-
-void BM_HeadlessRace(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    engine::AudioSystem::UseNullBackend();
-    velmora::RaceContent::Register();
-    double simulated = 0, wall = 0;
-    VelmoraHeadlessRace::StepCosts costs;
-    int finished = 0;
-    for (auto _ : state) {
-        FreshWorld();
+Row Race(const std::string& track, long long seed) {
+    Row row;
+    const auto data = std::filesystem::temp_directory_path() / ("velmora_bench_race_" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::Application::SetPersistentDataPath(data.string());
+    {
         engine::Engine world;
-        // The same modules as `velmora --headless --track`: cameras cull, the UI lays out, nothing is drawn.
         velmora::HeadlessModules modules(world, false);
-        const auto result = VelmoraHeadlessRace::Run(world, RaceOptions(), &costs);
-        simulated += result.simulatedSeconds;
-        wall += result.wallSeconds;
-        finished = 0;
-        for (const auto& s : result.standings) finished += s.finished ? 1 : 0;
+        RaceProfile profile;
+        profile.Attach(world);
+        // As the executable starts a race: the seed first, then a theme's hand-over from the quick-race page.
+        engine::Random::InitState(static_cast<uint32_t>(seed));
+        VelmoraHeadlessRace::Options options;
+        options.track = track;
+        options.seed = seed;
+        options.autopilot = true;
+        options.handOverReady = velmora::QuickRaceHandOver::IsTheme(track);
+        VelmoraHeadlessRace::Result result;
+        std::string error;
+        if (options.handOverReady && !VelmoraHeadlessRace::PrepareQuickRace(track, error)) result.error = error;
+        else result = VelmoraHeadlessRace::Run(world, options);
+        profile.Detach(world);
+        row.ok = result.ok;
+        std::snprintf(row.error, sizeof row.error, "%s", result.error.c_str());
+        row.simulated = result.simulatedSeconds;
+        row.wall = result.wallSeconds;
+        for (int k = 0; k < RaceProfile::KindCount; ++k)
+            row.micros[k] = profile.MicrosPerStep(static_cast<RaceProfile::Kind>(k));
+        row.racers = static_cast<int>(result.standings.size());
+        for (const auto& s : result.standings) row.finished += s.finished ? 1 : 0;
+        world.SendApplicationQuit();
     }
-    state.counters["sim_s_per_wall_s"] = wall > 0 ? simulated / wall : 0;
-    state.counters["peak_MB"] = PeakMegabytes();
-    state.counters["finished"] = finished;
-    const double steps = static_cast<double>(costs.steps > 0 ? costs.steps : 1);
-    const double frames = static_cast<double>(costs.frames > 0 ? costs.frames : 1);
-    state.counters["physics_us_per_step"] = costs.physicsSeconds / steps * 1e6;
-    state.counters["cars_us_per_step"] = costs.carsSeconds / steps * 1e6;
-    // The frame callbacks: drivers, referee, controls and the cars' frame steps together.
-    state.counters["frame_callbacks_us_per_frame"] = costs.driversSeconds / frames * 1e6;
-    // Culling for the visibility calls and the UI's layout.
-    state.counters["view_us_per_frame"] = costs.viewSeconds / frames * 1e6;
+    row.peakMegabytes = PeakMegabytes();
+    std::filesystem::remove_all(data);
+    return row;
 }
-BENCHMARK(BM_HeadlessRace)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-/// A race run to mid-field: 20 simulated seconds after the start.
-struct MidRace {
-    engine::Engine world;
-    velmora::LevelRace* level = nullptr;
-    MidRace() {
-        FreshWorld();
-        auto o = RaceOptions();
-        o.timeLimitSeconds = 23.0f;
-        VelmoraHeadlessRace::Run(world, o);
-        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-            if (auto* l = root->GetComponentInChildren<velmora::LevelRace>()) level = l;
+/// Races `track` in a child process, so each race starts as cold as the executable does and its peak is its own.
+Row RaceInChild(const std::string& track, long long seed) {
+    int fds[2];
+    Row row;
+    if (pipe(fds) != 0) {
+        std::snprintf(row.error, sizeof row.error, "no pipe");
+        return row;
     }
-};
-
-void BM_DriverStep(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    MidRace race;
-    std::vector<AI*> drivers;
-    for (const auto& r : race.level->raceManager->racers)
-        if (auto* ai = dynamic_cast<AI*>(r->ai.get())) drivers.push_back(ai);
-    for (auto _ : state)
-        for (AI* ai : drivers) benchmark::DoNotOptimize(ai->NavigateTowardsWaypoint(1.0f));
-    state.counters["drivers"] = static_cast<double>(drivers.size());
-    state.SetLabel("all six drivers' navigation step (each acts every second frame)");
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const Row raced = Race(track, seed);
+        const ssize_t written = write(fds[1], &raced, sizeof raced);
+        _exit(written == static_cast<ssize_t>(sizeof raced) ? 0 : 1);
+    }
+    close(fds[1]);
+    const ssize_t got = child > 0 ? read(fds[0], &row, sizeof row) : -1;
+    close(fds[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    if (got != static_cast<ssize_t>(sizeof row)) {
+        row = Row{};
+        std::snprintf(row.error, sizeof row.error, "the race's process ended without a result");
+    }
+    return row;
 }
-BENCHMARK(BM_DriverStep)->Unit(benchmark::kMicrosecond);
-
-void BM_RefereeFrame(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    MidRace race;
-    RaceManager* referee = race.level->raceManager.get();
-    for (auto _ : state) referee->Update();
-    state.SetLabel("the race manager's frame step");
-}
-BENCHMARK(BM_RefereeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    long long seed = 7;
+    std::vector<std::string> tracks;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) seed = std::atoll(argv[++i]);
+        else tracks.emplace_back(argv[i]);
+    }
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    engine::AudioSystem::UseNullBackend();
+    velmora::RaceContent::Register();
+    velmora::MenusContent::Register();
+    velmora::DevtoolsContent::Register();
+    if (tracks.empty()) tracks = AllTracks();
+
+    std::printf("six cars, autopilot, seed %lld; microseconds of wall time per physics step (%.0f ms of race)\n", seed,
+                1000.0 / 50);
+    std::printf("%-20s %7s %7s %8s |%8s %8s %8s %8s %8s %8s | %7s %s\n", "track", "sim s", "wall s", "sim/wall",
+                "physics", "hazards", "boosters", "cars", "rest", "total", "peak MB", "finished");
+    std::vector<std::pair<std::string, Row>> rows;
+    for (const std::string& track : tracks) {
+        const Row row = RaceInChild(track, seed);
+        rows.emplace_back(track, row);
+        if (!row.ok) {
+            std::printf("%-20s  failed: %s\n", track.c_str(), row.error);
+            continue;
+        }
+        double total = 0;
+        for (double us : row.micros) total += us;
+        std::printf("%-20s %7.1f %7.2f %8.1f |%8.1f %8.1f %8.1f %8.1f %8.1f %8.1f | %7.1f %d/%d\n", track.c_str(),
+                    row.simulated, row.wall, row.speed(), row.micros[RaceProfile::Physics],
+                    row.micros[RaceProfile::Hazards], row.micros[RaceProfile::Boosters], row.micros[RaceProfile::Cars],
+                    row.micros[RaceProfile::Rest], total, row.peakMegabytes, row.finished, row.racers);
+        std::fflush(stdout);
+    }
+
+    const Row* fastest = nullptr;
+    const Row* slowest = nullptr;
+    std::string fastestName, slowestName;
+    int failed = 0;
+    for (const auto& [name, row] : rows) {
+        if (!row.ok) {
+            ++failed;
+            continue;
+        }
+        if (fastest == nullptr || row.speed() > fastest->speed()) {
+            fastest = &row;
+            fastestName = name;
+        }
+        if (slowest == nullptr || row.speed() < slowest->speed()) {
+            slowest = &row;
+            slowestName = name;
+        }
+    }
+    if (slowest == nullptr) return 1;
+    int largest = 0;
+    for (int k = 1; k < RaceProfile::KindCount; ++k)
+        if (slowest->micros[k] > slowest->micros[largest]) largest = k;
+    double total = 0;
+    for (double us : slowest->micros) total += us;
+    std::printf("fastest: %s, %.1f simulated seconds per wall second\n", fastestName.c_str(), fastest->speed());
+    std::printf("slowest: %s, %.1f simulated seconds per wall second (%.0f %% of the fastest); largest cost: %s, "
+                "%.1f of %.1f us per step\n",
+                slowestName.c_str(), slowest->speed(), 100.0 * slowest->speed() / fastest->speed(),
+                RaceProfile::kKindNames[largest], slowest->micros[largest], total);
+    if (failed > 0) std::printf("%d race(s) failed\n", failed);
+    return failed > 0 ? 1 : 0;
+}

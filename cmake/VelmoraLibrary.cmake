@@ -11,11 +11,12 @@
 #   names a file that folder does not have, and the build stops with "No such file or directory". An include
 #   that climbs out of its folder with ".." would get around that, so configuring refuses one.
 #
-# - Platform libraries. SDL2, OpenGL (epoxy), Bullet, OpenAL, curl, SQLite, libpng, OpenSSL and Dear ImGui are
-#   linked PRIVATE to the engine library that wraps each, so their own include folders (SDL2, bullet, imgui)
-#   reach that library's sources only. Those whose headers sit directly in a system folder (<curl/curl.h>,
-#   <AL/al.h>, <sqlite3.h>, <SDL2/SDL.h>, <epoxy/gl.h>, ...) would be found from anywhere, so every library that
-#   does not wrap one gets a guard folder ahead of the system folders: a stub of each of that package's headers
+# - Platform libraries. SDL2, OpenGL (epoxy), Bullet, OpenAL, SQLite, libpng and Dear ImGui are linked PRIVATE
+#   to the engine library that wraps each (libcurl, which engine/platform opens at run time, gives it only its
+#   headers), so their own include folders (SDL2, bullet, imgui) reach that library's sources only. Those whose
+#   headers sit directly in a system folder (<curl/curl.h>, <AL/al.h>, <sqlite3.h>, <SDL2/SDL.h>, <epoxy/gl.h>,
+#   <openssl/md5.h>, ...) would be found from anywhere, so every library that does not wrap or open one gets a
+#   guard folder ahead of the system folders: a stub of each of that package's headers
 #   that stops the build with "#error ... reaches the platform only through engine/". The JSON and XML readers
 #   (nlohmann_json, pugixml) are part of engine/platform's interface and stay public.
 #
@@ -109,13 +110,14 @@ function(velmora_check_includes dir)
   endforeach()
 endfunction()
 
-# velmora_library(name dir [CALLS lib...] [WRAPS package...] [EXPOSES target...]): a library of every source
-# under dir (static, or shared in the test build, where two dozen test programs would otherwise each carry their
-# own copy of the whole game). CALLS are our libraries it may call, WRAPS the platform packages it alone may
-# include and links privately, EXPOSES third-party libraries its own headers use. A folder with no sources yet
-# becomes an interface library, so the graph stays whole.
+# velmora_library(name dir [CALLS lib...] [WRAPS package...] [OPENS package...] [EXPOSES target...]): a library
+# of every source under dir (static, or shared in the test build, where two dozen test programs would otherwise
+# each carry their own copy of the whole game). CALLS are our libraries it may call, WRAPS the platform packages
+# it alone may include and links privately, OPENS those it includes but loads itself at run time (their headers
+# only), EXPOSES third-party libraries its own headers use. A folder with no sources yet becomes an interface
+# library, so the graph stays whole.
 function(velmora_library name dir)
-  cmake_parse_arguments(L "" "" "CALLS;WRAPS;EXPOSES" ${ARGN})
+  cmake_parse_arguments(L "" "" "CALLS;WRAPS;OPENS;EXPOSES" ${ARGN})
   velmora_check_includes(${dir})
   velmora_scope_folders(folders ${L_CALLS})
   list(PREPEND folders ${dir})
@@ -129,12 +131,17 @@ function(velmora_library name dir)
   if(sources)
     add_library(${name} ${VELMORA_LIBRARY_TYPE} ${sources})
     target_link_libraries(${name} PUBLIC ${L_CALLS} ${L_EXPOSES} PRIVATE ${platform})
+    foreach(package ${L_OPENS})
+      get_property(t GLOBAL PROPERTY VELMORA_PLATFORM_TARGET_${package})
+      target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${t},INTERFACE_INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${t},INTERFACE_COMPILE_DEFINITIONS>)
+    endforeach()
     velmora_warnings(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${L_CALLS} ${L_EXPOSES} ${platform})
   endif()
-  velmora_apply_scope(${name} ${name} "${folders}" "${L_WRAPS}")
+  velmora_apply_scope(${name} ${name} "${folders}" "${L_WRAPS};${L_OPENS}")
 endfunction()
 
 # velmora_group(name lib...): one name for several libraries (the engine, the game); it may call what they may.

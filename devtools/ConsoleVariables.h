@@ -4,7 +4,8 @@
 namespace velmora {
 
 /// Binds the console's switches "FPS" and "Stats" to the frame-rate and statistics overlays. Survives scene
-/// loads; each scene start switches the overlays off, and a change of the switch brings them back.
+/// loads; each scene start switches the overlays off, and a change of the switch brings them back. One lives
+/// for the process: the copy a scene brings again (the garage is visited many times) removes itself.
 class ConsoleVariables : public engine::Component {
     ENGINE_COMPONENT(ConsoleVariables)
 public:
@@ -13,6 +14,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    /// The live one, or null.
+    static ConsoleVariables* live();
 
 private:
     static void onFpsChanged(bool value);

@@ -19,7 +19,7 @@
 #include "engine/platform/Formatter.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/utils/ColorUtils.h"
-#include "menus/Battery.h"
+#include "race/screens/Battery.h"
 #include "menus/ShowroomMenu.h"
 #include "menus/TopBar.h"
 #include "services/ads/AdMobDecorator.h"

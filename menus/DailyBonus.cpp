@@ -29,8 +29,8 @@ DailyBonusMenu* DailyBonus::menu() {
 }
 
 DailyBonusBabbleMenu* DailyBonus::babbleMenu() {
-    if (_babbleMenu.get() == nullptr)
-        _babbleMenu = engine::ChildLookup::Get<DailyBonusBabbleMenu>(*this, "DailyBonusBabbleMenu");
+    // The bubble stands on a canvas of its own, below the controller.
+    if (_babbleMenu.get() == nullptr) _babbleMenu = engine::ChildLookup::Get<DailyBonusBabbleMenu>(*this, kBubblePath);
     return _babbleMenu.get();
 }
 
@@ -107,9 +107,7 @@ void DailyBonus::onExplosionComplete() {
 ENGINE_REGISTER_COMPONENT(DailyBonus) {
     type.base<Level>()
         .child("DailyBonusMenu", "DailyBonusMenu")
-        // Until the scene holds the bubble as this direct child, a run shows no amount bubble without an error
-        // line; the content check still names it.
-        .expectedChild("DailyBonusBabbleMenu", "DailyBonusBabbleMenu")
+        .child(DailyBonus::kBubblePath, "DailyBonusBabbleMenu")
         .child("CarPlatform");
 }
 

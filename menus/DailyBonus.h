@@ -15,6 +15,8 @@ class DailyBonus : public Level {
 public:
     static constexpr const char* kGiftBox = "Gifts/GiftBoxSmall";
     static constexpr float kBubbleDelay = 1.0f;
+    /// The amount bubble, on its own canvas below the controller.
+    static constexpr const char* kBubblePath = "DailyBonusBabbleMenuCanvas/Bubble/DailyBonusBabbleMenu";
 
     DailyBonus() = default;
     DailyBonus(const DailyBonus&) = default;

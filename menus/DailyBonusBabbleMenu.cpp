@@ -12,7 +12,9 @@
 
 namespace velmora {
 
-void DailyBonusBabbleMenu::Start() { transform()->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f)); }
+void DailyBonusBabbleMenu::Start() {
+    if (!_opened) transform()->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
+}
 
 void DailyBonusBabbleMenu::open(float delay, int amount) {
     open(delay, cobrill::NumberFormatter::format(static_cast<std::int64_t>(amount)));
@@ -20,6 +22,7 @@ void DailyBonusBabbleMenu::open(float delay, int amount) {
 
 void DailyBonusBabbleMenu::open(float delay, const std::string& message) {
     _delay = delay;
+    _opened = true;
     if (auto* text = engine::ChildLookup::Get<engine::Text>(*this, "Content/Text")) text->SetText(message);
     transform()->SetLocalScale(engine::Vector3(0.0f, _desireScale, _desireScale));
     gameObject()->SetActive(true);

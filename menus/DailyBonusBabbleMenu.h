@@ -20,6 +20,10 @@ public:
     float _desireScale = 0.025f;
     float _px = 0.0f;
     float _delay = 0.0f;
+
+private:
+    /// An open before the first frame (the bubble starts inactive, so open activates it) keeps its size.
+    bool _opened = false;
 };
 
 }  // namespace velmora

@@ -63,6 +63,8 @@ void LeaderboardPanel::OnEnable() {
     const bool loggedIn = FBLogin::isLoggedIn();
     show(_connectPanelTransform.get(), !loggedIn);
     show(_competitorPanelTransform.get(), loggedIn);
+    // The podium is the ranking's top: it shows with the ranking, never over the connect page.
+    show(_winnerPanelTransform.get(), loggedIn);
     updateSocialState();
 }
 

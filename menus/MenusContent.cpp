@@ -13,6 +13,7 @@
 #include "menus/QuickRaceItemRenderer.h"
 #include "menus/QuickRaceListView.h"
 #include "menus/SpinWheel.h"
+#include "menus/TrackView.h"
 
 namespace velmora {
 
@@ -26,7 +27,8 @@ void listMenuKeys(std::vector<engine::ContentKey>& keys) {
     for (const auto& compaing : DataManager::GetCompaings())
         for (const auto& cup : compaing->cups) {
             keys.push_back({sprite, "Sprites/" + cup->name, "SeasonLockView"});
-            for (const auto& track : cup->tracks) keys.push_back({sprite, track->thumbnail_image, "TrackView"});
+            for (const auto& track : cup->tracks)
+                keys.push_back({sprite, TrackView::ThumbnailKey(*cup, *track), "TrackView"});
         }
     for (const auto& theme : DataManager::GetQuikeRaceData())
         keys.push_back({sprite, QuickRaceItemRenderer::kSpritePrefix + theme.Name, "QuickRaceItemRenderer"});
@@ -64,7 +66,6 @@ void MenusContent::Register() {
     ENGINE_LINK_COMPONENT(Garage);
     ENGINE_LINK_COMPONENT(GarageView);
     // Start-up, battery charges, banks, prize wheel and daily bonus.
-    ENGINE_LINK_COMPONENT(Battery);
     ENGINE_LINK_COMPONENT(ChargeButton);
     ENGINE_LINK_COMPONENT(ChargePanel);
     ENGINE_LINK_COMPONENT(BankPanel);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/CompaingControl.h"
+#include "data/Compaing.h"
 #include "data/GameSaver.h"
 #include "data/Save.h"
 #include "engine/content/ChildLookup.h"
@@ -43,6 +45,13 @@ void QuickRaceListView::Start() { open(-1); }
 
 float QuickRaceListView::targetScroll() const { return -(_sectorAngle * static_cast<float>(_selectedIndex) + kPi / 2.0f); }
 
+bool QuickRaceListView::ThemeAvailable(int index, int progressCup, int seasons, bool allSeasonsWon) {
+    // Theme i opens with career season i. The campaign has fewer seasons than there are themes, and the
+    // season counter stops at the last one: a theme past it opens once the whole campaign is won.
+    if (progressCup >= index) return true;
+    return seasons > 0 && index >= seasons && allSeasonsWon;
+}
+
 void QuickRaceListView::open(int selectedIndex) {
     _selectedItem = nullptr;
     _enabled = true;
@@ -58,14 +67,23 @@ void QuickRaceListView::open(int selectedIndex) {
     }
     auto save = GameSaver::GameSave();
     const int progressCup = save != nullptr ? save->progressCup : 0;
+    int seasons = 0;
+    bool allWon = false;
+    try {
+        CompaingControl& campaign = CompaingControl::Instance();
+        if (auto compaing = campaign.GetCompaingByNum(save != nullptr ? save->progressCompaing : 0))
+            seasons = static_cast<int>(compaing->cups.size());
+        allWon = campaign.IsAllCupsWon();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("QuickRaceListView: ") + e.what());
+    }
     _itemRendererList.clear();
     for (size_t i = 0; i < _seasons.size(); ++i) {
         const int index = static_cast<int>(i);
         engine::GameObject* clone = engine::Object::Instantiate(prefab->gameObject(), prefab->transform()->parent(), false);
         clone->SetActive(true);
         auto* tile = clone->GetComponent<QuickRaceItemRenderer>();
-        // Theme i opens with career season i.
-        tile->init(index, _seasons[i].name(), progressCup >= index);
+        tile->init(index, _seasons[i].name(), ThemeAvailable(index, progressCup, seasons, allWon));
         clone->SetName(kItemPrefix + std::to_string(index));
         _itemRendererList.emplace_back(tile);
     }

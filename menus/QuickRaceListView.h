@@ -39,6 +39,8 @@ public:
 
     /// Builds the tiles and selects `selectedIndex` (-1: the first). Runs before the first frame.
     void open(int selectedIndex);
+    /// Whether theme `index` is open to a player in career season `progressCup` of a campaign of `seasons`.
+    static bool ThemeAvailable(int index, int progressCup, int seasons, bool allSeasonsWon);
     QuickRaceItemRenderer* selectedItem() const { return _selectedItem.get(); }
     /// Deselects every tile, selects this one and restarts the input delay; raises onChange.
     void setSelectedItem(QuickRaceItemRenderer* item);

@@ -1,5 +1,6 @@
 #include "menus/ShowroomMenu.h"
 
+#include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
@@ -117,6 +118,9 @@ void ShowroomMenu::Update() {
     }
     SoundPlayer::instance()->play("ButtonClick");
     current->close();
+    // Before a mode is chosen there is no car to go back to: return to the mode choice, as Back does.
+    if (ShareData::gameMode == GameMode::None && _topBar.get() != nullptr)
+        if (Panel* main = _topBar->_mainPanel.get()) main->open();
 }
 
 void ShowroomMenu::applyLocale() {

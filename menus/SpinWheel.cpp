@@ -131,20 +131,28 @@ void SpinWheel::GetPrizesBank() {
 }
 
 void SpinWheel::arrangeSlots() {
-    if (slots.empty() || slots[0].get() == nullptr) return;
-    const engine::Vector3 first = slots[0]->localPosition();
+    // The first `prizes` of `items` are shown and placed; the rest are hidden.
+    auto spread = [this](std::vector<engine::Ref<engine::Transform>>& items, auto&& place) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            engine::Transform* item = items[i].get();
+            if (item == nullptr) continue;
+            const bool used = i < prizes.size();
+            item->gameObject()->SetActive(used);
+            if (used) place(*item, static_cast<int>(i));
+        }
+    };
+    const engine::Vector3 first = !slots.empty() && slots[0].get() != nullptr ? slots[0]->localPosition() : engine::Vector3();
     const float radius = std::sqrt(first.x * first.x + first.z * first.z);
-    for (size_t i = 0; i < slots.size(); ++i) {
-        engine::Transform* slot = slots[i].get();
-        if (slot == nullptr) continue;
-        const bool used = i < prizes.size();
-        slot->gameObject()->SetActive(used);
-        if (!used) continue;
-        const engine::Quaternion back = engine::Quaternion::AngleAxis(-static_cast<float>(anglePerItem * static_cast<int>(i)),
-                                                                      engine::Vector3::up);
-        slot->SetLocalPosition(back * engine::Vector3(0.0f, first.y, radius));
-        slot->SetLocalRotation(back);
-    }
+    spread(slots, [&](engine::Transform& slot, int i) {
+        const engine::Quaternion back = engine::Quaternion::AngleAxis(-static_cast<float>(anglePerItem * i), engine::Vector3::up);
+        slot.SetLocalPosition(back * engine::Vector3(0.0f, first.y, radius));
+        slot.SetLocalRotation(back);
+    });
+    const int step = prizes.empty() ? 0 : 360 / static_cast<int>(prizes.size());
+    spread(pegs, [&](engine::Transform& pin, int i) {
+        const engine::Quaternion turn = engine::Quaternion::AngleAxis(static_cast<float>(step * i), engine::Vector3::up);
+        pin.SetLocalPosition(turn * engine::Vector3(0.0f, pin.localPosition().y, kPegRing));
+    });
 }
 
 void SpinWheel::GetPrizeNum() {
@@ -207,7 +215,7 @@ void SpinWheel::placePrize(int index, const std::string& prize) {
     if (IsCoinPrize(prize)) {
         const int amount = CoinAmount(prize);
         AssetsHelper::InstantiateAsync(
-            kCoinsPrizeKey, engine::Vector3(0.0f, 0.0f, 0.0f), engine::Quaternion::identity, slot,
+            kCoinsPrizeKey, slot->position(), engine::Quaternion::identity, slot,
             [this, amount](engine::GameObject* made) {
                 if (made == nullptr) return;
                 made->AddComponent<IlluminatibleVehicle>();
@@ -280,7 +288,8 @@ ENGINE_REGISTER_COMPONENT(SpinWheel) {
         .field("_confetties", &SpinWheel::_confetties)
         .field("Arrow", &SpinWheel::Arrow)
         .field("Wheel", &SpinWheel::Wheel)
-        .field("slots", &SpinWheel::slots);
+        .field("slots", &SpinWheel::slots)
+        .field("pegs", &SpinWheel::pegs);
 }
 
 }  // namespace velmora

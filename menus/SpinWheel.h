@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::Transform> Arrow;
     engine::Ref<engine::Transform> Wheel;
     std::vector<engine::Ref<engine::Transform>> slots;
+    /// Authored pins the arrow knocks against, placed where the arrow's pegs are for the bank on hand.
+    std::vector<engine::Ref<engine::Transform>> pegs;
     bool spinning = false;
     int anglePerItem = 0;
     int randomTime = 2;
@@ -80,8 +82,8 @@ public:
     static float FinalAngle(int anglePerItem, float offset, int itemNumber, int turns);
 
 private:
-    /// Puts slot i on the ring where a wheel rotation of i * anglePerItem brings it under the arrow, so one
-    /// authored wheel serves banks of any size.
+    /// Puts slot i on the ring where a wheel rotation of i * anglePerItem brings it under the arrow, and pin i
+    /// on peg i, so one authored wheel serves banks of any size.
     void arrangeSlots();
     engine::Routine placePrizes(std::vector<std::string> bank);
     engine::Routine turn(float duration, float finalAngle);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/CompaingControl.h"
+#include "data/Cup.h"
 #include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Transform.h"
@@ -23,7 +24,12 @@ void light(engine::Image* medal, bool lit) {
 }
 }  // namespace
 
-void TrackView::SetTrack(const Cup&, std::shared_ptr<Track> value) {
+std::string TrackView::ThumbnailKey(const Cup& season, const Track& track) {
+    // Track pictures live in their season's folder, where the race's share card finds them too.
+    return "Cups/" + season.name + "/" + track.thumbnail_image;
+}
+
+void TrackView::SetTrack(const Cup& season, std::shared_ptr<Track> value) {
     if (button.get() != nullptr && !_bound) {
         button->onClick.Add(this, &TrackView::PressButton);
         _bound = true;
@@ -34,7 +40,7 @@ void TrackView::SetTrack(const Cup&, std::shared_ptr<Track> value) {
         thumb->gameObject()->SetActive(false);
         engine::Ref<engine::Image> target = thumb;
         AssetsHelper::LoadAssetAsync<engine::Sprite>(
-            track->thumbnail_image,
+            ThumbnailKey(season, *track),
             [target](std::shared_ptr<engine::Sprite> sprite) {
                 if (engine::Image* image = target.get()) {
                     image->SetSprite(std::move(sprite));

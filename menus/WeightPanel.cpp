@@ -1,5 +1,7 @@
 #include "menus/WeightPanel.h"
 
+#include <algorithm>
+
 #include "data/GlobalSettings.h"
 #include "engine/content/ComponentRegistration.h"
 #include "framework/locale/LocaleManager.h"
@@ -10,7 +12,8 @@ void WeightPanel::Start() { applyLocale(); }
 
 void WeightPanel::SetWeight(float w) {
     _bar.clear(upgaragePoints);
-    const float share = w / GlobalSettings::CAR_MAX_WEIGHT;
+    // A car heavier than the scale fills the bar; it never runs past its end.
+    const float share = std::clamp(w / GlobalSettings::CAR_MAX_WEIGHT, 0.0f, 1.0f);
     weight = share;
     fss = 1.0f - share;
     _bar.add(upgaragePoints, progressBar.get(), upgaragePoint.get(), share, color);

@@ -242,6 +242,16 @@ def png(rows):
             + chunk(b"IEND", b""))
 
 
+def inside_polygon(points, u, v):
+    """Whether the point (u, v) lies inside the polygon of (x, y) corners (even-odd rule)."""
+    hit = False
+    for k in range(len(points)):
+        (ax, ay), (bx, by) = points[k], points[k - 1]
+        if (ay > v) != (by > v) and u < (bx - ax) * (v - ay) / (by - ay) + ax:
+            hit = not hit
+    return hit
+
+
 # ---- UI objects ----------------------------------------------------------------------------------------
 
 PANEL = "#22364CF2"
@@ -283,23 +293,41 @@ def ref(path, component=None):
     return r
 
 
-def image(color, raycast=True):
+def image(color, raycast=True, sprite=None):
+    """An image; `sprite` names a picture under Sprites/ ("Menus/Coin")."""
     f = {"color": color}
     if not raycast:
         f["raycastTarget"] = False
+    if sprite:
+        f["sprite"] = {"asset": "Sprites/" + sprite, "type": "Sprite"}
     return {"type": "Image", "fields": f}
 
 
-def text(value="", size=40, color=WHITE, align=4, key=None):
-    """A text component, and its localiser when a locale key is given."""
-    comps = [{"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color}}]
+def picture(name, r, sprite, active=True):
+    """A picture under Sprites/ shown in its own colours, never in the way of a tap."""
+    return node(name, [r, image(WHITE, False, sprite)], active=active)
+
+
+def text(value="", size=40, color=WHITE, align=4, key=None, fit=False):
+    """A text component, and its localiser when a locale key is given. With `fit` the text shrinks (down to two
+    fifths of its size) until every word fits its box whole."""
+    fields = {"text": value, "fontSize": size, "alignment": align, "color": color}
+    if fit:
+        fields.update({"resizeTextForBestFit": True, "resizeTextMinSize": max(12, size * 2 // 5),
+                       "resizeTextMaxSize": size})
+    comps = [{"type": "Text", "fields": fields}]
     if key:
         comps.append({"type": "TextLocalizer", "fields": {"LocaleKey": key}})
     return comps
 
 
-def label(name="Label", value="", size=40, color=WHITE, align=4, key=None, r=None):
-    return node(name, [r or full()] + text(value, size, color, align, key))
+def label(name="Label", value="", size=40, color=WHITE, align=4, key=None, r=None, fit=False):
+    return node(name, [r or full()] + text(value, size, color, align, key, fit))
+
+
+def fitted_label(*args, **kwargs):
+    """A label that shrinks to fit its box: the seven languages' words differ in length threefold."""
+    return label(*args, fit=True, **kwargs)
 
 
 def on_click(target, handler):
@@ -360,3 +388,40 @@ def snapshot_camera(name, position=(0, 0, 0), rotation=(0, 0, 0), fov=30, far=20
                                         "clearFlags": 1, "backgroundColor": "#2E4A66FF", "depth": 10}}
     return node(name, [cam], children, active=False) | {
         "transform": {"position": list(position), "rotation": list(rotation)}}
+
+
+CUBE = {"asset": "Vehicles/Meshes/Cube", "type": "Mesh"}
+CYLINDER = {"asset": "Vehicles/Meshes/Wheel", "type": "Mesh"}
+
+
+def box(name, position, scale, mat, mesh=CUBE, rotation=None, extra=None, active=True):
+    """A drawn mesh: the half-unit cube of the car bodies, or the cylinder (radius 0.5, height 2)."""
+    t = {"position": position, "scale": scale}
+    if rotation:
+        t["rotation"] = rotation
+    n = {"name": name, "transform": t,
+         "components": [{"type": "MeshFilter", "fields": {"mesh": mesh}},
+                        {"type": "MeshRenderer", "fields": {"materials": [{"asset": mat}]}}] + (extra or [])}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def debug_overlays():
+    """The frame-rate and statistics overlays on a canvas above every other. Put it first in a scene with a
+    scene controller, which switches both off when it is created (the debug console's switches bring them back)."""
+    return node("DebugCanvas", [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortingOrder": 100}},
+                                canvas_components()[2]], [
+        node("FPSDisplay", [rect((0, 1), pos=(110, -150), size=(200, 50)),
+                            {"type": "Text", "fields": {"text": "", "fontSize": 34, "alignment": 3, "color": WHITE,
+                                                        "raycastTarget": False}},
+                            {"type": "FPSDisplay"}]),
+        node("Stats", [rect((0, 1), pos=(210, -210), size=(400, 40), pivot=(0.5, 1)),
+                       {"type": "VerticalLayoutGroup", "fields": {"childControlWidth": True, "childControlHeight": False,
+                                                                  "childForceExpandWidth": True,
+                                                                  "childForceExpandHeight": False}},
+                       {"type": "Stats", "fields": {"showCommonInfo": True}}], [
+            node("ItemRenderer", [rect(size=(400, 36))], [
+                node("Text", [full(), {"type": "Text", "fields": {"text": "", "fontSize": 26, "alignment": 3,
+                                                                  "color": WHITE, "raycastTarget": False}}])])]),
+    ])

@@ -14,12 +14,14 @@ GENERATORS = [
     "make_track_scenes.py",
     "voxel_cars.py",
     "make_car_pictures.py",
+    "make_menu_pictures.py",
     "synth_sounds.py",
     "make_garage_scene.py",
     "make_economy_scenes.py",
     "make_daily_alert_scene.py",
     "make_quick_race_content.py",
     "make_result_screens.py",
+    "make_race_hud.py",
 ]
 
 

@@ -2,31 +2,23 @@
 """Writes the feedback scene "DailyAlert" (content/scenes/DailyAlert.json): a turning stand of cube cars under the
 feedback panel, with the reset panel beside it."""
 import contentlib
-from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, canvas_components, camera_component, full,
-                        image, label, light_component, node, overlay, rect, ref, snapshot_camera, sound_player)
+from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, box, button, canvas_components, camera_component,
+                        full, image, light_component, node, overlay, rect, ref, snapshot_camera, sound_player)
+from contentlib import fitted_label as label
 
 MENU = "DailyAlert/DailyAlertMenu"
 RIG = "DailyAlert/Paparazzo"
-CUBE = {"asset": "Vehicles/Meshes/Cube", "type": "Mesh"}
 
 
 def cube(name, pos, size, colour):
     """A box of the given size in metres; the cube mesh is half a metre wide."""
-    return {"name": name, "transform": {"position": pos, "scale": [2 * v for v in size]}, "components": [
-        {"type": "MeshFilter", "fields": {"mesh": CUBE}},
-        {"type": "MeshRenderer", "fields": {"materials": [{"asset": "Vehicles/Materials/" + colour, "type": "Material"}]}}]}
+    return box(name, pos, [2 * v for v in size], "Vehicles/Materials/" + colour)
 
 
-def car(name, x, z, yaw, colour):
-    n = node(name, [], [
-        cube("Body", [0, 0.45, 0], [1.4, 0.5, 2.6], colour),
-        cube("Cabin", [0, 0.9, -0.2], [1.1, 0.45, 1.2], "Black"),
-        cube("WheelFL", [-0.75, 0.25, 0.85], [0.3, 0.5, 0.5], "Black"),
-        cube("WheelFR", [0.75, 0.25, 0.85], [0.3, 0.5, 0.5], "Black"),
-        cube("WheelRL", [-0.75, 0.25, -0.85], [0.3, 0.5, 0.5], "Black"),
-        cube("WheelRR", [0.75, 0.25, -0.85], [0.3, 0.5, 0.5], "Black")])
-    n["transform"] = {"position": [x, 0, z], "rotation": [0, yaw, 0]}
-    return n
+def car(name, model, x, z, yaw):
+    """A garage model (the racing car's own cubes, nothing that drives) at two fifths size, facing the camera."""
+    return {"template": "Cars/ForGarage/" + model, "name": name,
+            "transform": {"position": [x, 0, z], "rotation": [0, 180 + yaw, 0], "scale": [0.42, 0.42, 0.42]}}
 
 
 def excitement_panel():
@@ -59,9 +51,9 @@ def reset_panel():
 
 def daily_alert_scene():
     stand = node("Stand", [], [
-        cube("Plate", [0, -0.1, 0], [9, 0.2, 9], "Silver"),
-        node("Vehicles", [], [car("Car_1", -2.6, 0.4, 30, "Red"), car("Car_2", 0, -0.6, 0, "Blue"),
-                              car("Car_3", 2.6, 0.4, -30, "Green")]),
+        cube("Plate", [0, -0.1, 0], [11, 0.2, 11], "Silver"),
+        node("Vehicles", [], [car("Car_1", "FormulaOne", -3.3, 1.0, -30), car("Car_2", "BugCar", 0, -1.4, 0),
+                              car("Car_3", "Police", 3.3, 1.0, 30)]),
         node("Wrench", [], [cube("Handle", [0, 0.1, 3], [0.3, 0.2, 1.6], "Silver")])])
     # The share picture's cameras stand in the world around the stand (the stand's plate is 9 m wide at the
     # origin): one from the front, two from the front corners.
@@ -70,6 +62,7 @@ def daily_alert_scene():
         snapshot_camera("Camera_2", (-7.8, 3.8, -9.2), (16, 40, 0)),
         snapshot_camera("Camera_3", (7.8, 3.8, -9.2), (16, -40, 0))])
     return {"objects": [
+        contentlib.debug_overlays(),
         node("DailyAlert", [{"type": "DailyAlert", "fields": {
             "_menu": ref(MENU, "DailyAlertMenu"), "_standTransform": ref("DailyAlert/Stand"),
             "_vehicles": ref("DailyAlert/Stand/Vehicles"), "_wrench": ref("DailyAlert/Stand/Wrench"),

@@ -4,11 +4,9 @@ scene (DailyBonus) and their templates: the gift box (Gifts/GiftBoxSmall) and th
 import math
 
 import contentlib
-from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, camera_component, canvas, full, image, label,
-                        light_component, material, node, overlay, rect, ref, sound_player, text)
-
-CUBE = {"asset": "Vehicles/Meshes/Cube", "type": "Mesh"}
-CYLINDER = {"asset": "Vehicles/Meshes/Wheel", "type": "Mesh"}
+from contentlib import (ACCENT, BUTTON, CYLINDER, GREEN, GREY, PANEL, WHITE, box, button, camera_component, canvas, full,
+                        image, light_component, material, node, overlay, rect, ref, sound_player, text)
+from contentlib import fitted_label as label
 
 
 def camera(position, rotation, colour="#2E4A66FF"):
@@ -20,18 +18,6 @@ def light():
     return {"name": "Directional Light", "transform": {"rotation": [50, -30, 0]}, "components": [light_component()]}
 
 
-def box(name, position, scale, mat, mesh=CUBE, rotation=None, extra=None, active=True):
-    t = {"position": position, "scale": scale}
-    if rotation:
-        t["rotation"] = rotation
-    n = {"name": name, "transform": t,
-         "components": [{"type": "MeshFilter", "fields": {"mesh": mesh}},
-                        {"type": "MeshRenderer", "fields": {"materials": [{"asset": mat}]}}] + (extra or [])}
-    if not active:
-        n["active"] = False
-    return n
-
-
 def toggle(name, y, path, key):
     return node(name, [rect(pos=(0, y), size=(1000, 80)),
                        {"type": "Toggle", "fields": {"graphic": ref(path + "/Box/Check", "Image"),
@@ -39,7 +25,7 @@ def toggle(name, y, path, key):
                                                                          "handler": "toggleChanged()"}]}}], [
         node("Box", [rect((0, 0.5), pos=(40, 0), size=(64, 64)), image(WHITE)], [
             node("Check", [rect(size=(40, 40)), image(GREEN, False)])]),
-        label("Label", size=36, align=3, key=key, r=rect((0, 0), (1, 1), (60, 0), (-120, 0)))])
+        contentlib.label("Label", size=36, align=3, key=key, r=rect((0, 0), (1, 1), (60, 0), (-120, 0)))])
 
 
 def title_panel(pos):
@@ -85,14 +71,14 @@ def bootstrap_scene():
                     "_consentToggle": ref(popup + "/Card/ConsentToggle", "Toggle"),
                     "_playButton": ref(popup + "/Card/PlayButton", "Button")}}], [
                     node("Card", [rect(size=(1200, 760)), image(PANEL)], [
-                        label("Title", size=60, color=ACCENT, key="privacy_title", r=rect((0.5, 1), pos=(0, -80), size=(1100, 90))),
-                        label("Text", size=36, color=GREY, key="privacy_text", r=rect((0.5, 1), pos=(0, -210), size=(1050, 150))),
+                        contentlib.label("Title", size=60, color=ACCENT, key="privacy_title", r=rect((0.5, 1), pos=(0, -80), size=(1100, 90))),
+                        contentlib.label("Text", size=36, color=GREY, key="privacy_text", r=rect((0.5, 1), pos=(0, -210), size=(1050, 150))),
                         toggle("PolicyToggle", 20, popup + "/Card/PolicyToggle", "privacy_policy_toggle"),
                         toggle("ConsentToggle", -80, popup + "/Card/ConsentToggle", "privacy_consent_toggle"),
                         button("LinkButton", rect((0.5, 0), pos=(-250, 90), size=(420, 100)), "policyLinkClick()", popup,
-                               color=BUTTON, children=[label(key="privacy_link", size=36, color="#7CD8FFFF")]),
+                               color=BUTTON, children=[contentlib.label(key="privacy_link", size=36, color="#7CD8FFFF")]),
                         button("PlayButton", rect((0.5, 0), pos=(250, 90), size=(420, 100)), "playClick()", popup,
-                               color=GREEN, children=[label(key="button_play", size=48)]),
+                               color=GREEN, children=[contentlib.label(key="button_play", size=48)]),
                     ])], active=False),
                 overlay(),
             ], [{"type": "BootstrapMenu"}]),
@@ -103,6 +89,8 @@ def bootstrap_scene():
 
 
 SLOT_RING = 5.2
+PEG_RING = 7.5        # SpinWheel::kPegRing: the arrow's tip reaches the pegs there
+ARROW_TIP = 1.2       # SpinWheel::kArrowTip: from the arrow's pivot to its tip
 WHEEL_COLOURS = ["WheelRed", "WheelBlue", "WheelGreen", "WheelYellow", "WheelViolet", "WheelOrange"]
 
 
@@ -114,7 +102,11 @@ def spin_wheel_scene():
         segments.append(box("Segment_%d" % i, [round(6.0 * math.sin(math.radians(a)), 3), 0.56,
                                                round(6.0 * math.cos(math.radians(a)), 3)],
                             [2.6, 0.12, 4.0], "SpinWheel/" + WHEEL_COLOURS[i % len(WHEEL_COLOURS)], rotation=[0, a, 0]))
-    slots = [{"name": "Slot_%d" % i, "transform": {"position": [0, 0.8, SLOT_RING]}} for i in range(6)]
+    # The wheel spreads the slots and pegs over the ring for the prizes it offers; unused ones are hidden.
+    # Cars stand at half size, so that six fit round the ring.
+    slots = [{"name": "Slot_%d" % i, "transform": {"position": [0, 0.5, SLOT_RING], "scale": [0.55, 0.55, 0.55]}}
+             for i in range(6)]
+    pegs = [box("Peg_%d" % i, [0, 0.9, PEG_RING], [0.5, 0.4, 0.5], "SpinWheel/WheelHub", CYLINDER) for i in range(6)]
     return {"objects": [
         node("SpinWheel", [{"type": "Environment"},
                            {"type": "SpinWheel", "fields": {
@@ -123,13 +115,20 @@ def spin_wheel_scene():
                                "_confetties": [ref("SpinWheel/Confetti_L", "ParticleSystem"),
                                                ref("SpinWheel/Confetti_R", "ParticleSystem")],
                                "Arrow": ref("SpinWheel/Arrow"), "Wheel": ref("SpinWheel/Wheel"),
-                               "slots": [ref("SpinWheel/Wheel/Slot_%d" % i) for i in range(6)]}}], [
+                               "slots": [ref("SpinWheel/Wheel/Slot_%d" % i) for i in range(6)],
+                               "pegs": [ref("SpinWheel/Wheel/Peg_%d" % i) for i in range(6)]}}], [
             {"name": "Wheel", "children": [box("Disc", [0, 0, 0], [16, 0.5, 16], "SpinWheel/WheelRim", CYLINDER),
-                                           box("Hub", [0, 0.5, 0], [2.4, 0.6, 2.4], "SpinWheel/WheelHub", CYLINDER)]
-             + segments + slots},
-            box("Stand", [0, -1.2, 0], [4, 2, 4], "SpinWheel/WheelHub", CYLINDER),
-            {"name": "Arrow", "transform": {"position": [0, 0.9, 8.7], "rotation": [0, 180, 0]}, "children": [
-                box("Pointer", [0, 0, 0.6], [0.5, 0.3, 1.3], "SpinWheel/Arrow")]},
+                                           box("Hub", [0, 0.5, 0], [2.4, 0.3, 2.4], "SpinWheel/WheelHub", CYLINDER)]
+             + segments + slots + pegs},
+            box("Stand", [0, -1.2, 0], [4, 1, 4], "SpinWheel/WheelHub", CYLINDER),
+            box("Floor", [0, -2.3, 0], [120, 0.6, 120], "SpinWheel/Floor"),
+            # The pivot is level with the pegs (the tip must come within the contact distance of them); the
+            # pointer itself rides above the disc.
+            {"name": "Arrow", "transform": {"position": [0, 0, PEG_RING + ARROW_TIP], "rotation": [0, 180, 0]},
+             "children": [box("Post", [0, 1.0, -0.3], [0.8, 1.0, 0.8], "SpinWheel/WheelHub", CYLINDER),
+                          box("Shaft", [0, 2.1, 0.3], [1.2, 0.8, 3.2], "SpinWheel/Arrow"),
+                          box("Head", [0, 2.1, 1.0], [2.6, 0.8, 1.0], "SpinWheel/Arrow"),
+                          box("Tip", [0, 2.1, 1.35], [1.2, 0.8, 0.6], "SpinWheel/Arrow")]},
             {"name": "Confetti_L", "transform": {"position": [-7, 3, 4]}, "active": False,
              "components": [{"type": "ParticleSystem", "fields": {"loop": True, "playOnAwake": True, "startLifetime": 2.5,
                                                                   "startSpeed": 6, "startSize": 0.35, "startColor": ACCENT,
@@ -145,19 +144,31 @@ def spin_wheel_scene():
                     "_spinWheel": ref("SpinWheel", "SpinWheel"),
                     "_babbleMenu": ref("SpinWheel/Canvas/SpinWheelMenu/Bubble/DailyBonusBabbleMenu", "DailyBonusBabbleMenu"),
                     "_tutorialToast": ref("SpinWheel/Canvas/SpinWheelMenu/TutorialToast", "TutorialToast")}}], [
-                    label("Title", size=64, color=ACCENT, key="spin_wheel_label", r=rect((0.5, 1), pos=(0, -80), size=(1400, 100))),
-                    babble("Bubble", (0, 250)),
+                    label("Title", size=64, color=ACCENT, align=3, key="spin_wheel_label",
+                          r=rect((0, 1), pos=(380, -70), size=(700, 100))),
+                    babble("Bubble", (560, 60)),
                     node("Navigation", [full()], [
-                        button("StartButton", rect((0.5, 0), pos=(0, 120), size=(420, 130)), "", menu, color=GREEN,
-                               children=[label(key="button_spin", size=60)]),
-                        button("ClaimButton", rect((0.5, 0), pos=(0, 120), size=(420, 130)), "", menu, color=ACCENT,
+                        button("StartButton", rect((1, 0), pos=(-290, 120), size=(420, 130)), "", menu, color=GREEN,
+                               children=[label(key="button_spin", size=60),
+                                         node("Hint", [rect((0.5, 1), pos=(-60, 50), size=(560, 64)),
+                                                       image("#0B1420C0", False)], [
+                                             node("Text", [rect((0, 0), (1, 1), (0, 0), (-24, -8)),
+                                                           {"type": "Text", "fields": {
+                                                               "text": "", "fontSize": 38, "alignment": 4,
+                                                               "color": WHITE, "resizeTextForBestFit": True,
+                                                               "resizeTextMinSize": 16, "resizeTextMaxSize": 38,
+                                                               "raycastTarget": False}},
+                                                           {"type": "TextLocalizer",
+                                                            "fields": {"LocaleKey": "spin_wheel_hint"}},
+                                                           {"type": "BlinkTextAnimator"}])])]),
+                        button("ClaimButton", rect((1, 0), pos=(-290, 120), size=(420, 130)), "", menu, color=ACCENT,
                                children=[label(key="button_claim", size=60, color="#0B1420FF")], active=False)]),
                     toast("SpinWheel/Canvas/SpinWheelMenu/TutorialToast"),
                 ]),
                 overlay(),
             ]),
         ]),
-        camera([0, 17, -13], [52, 0, 0]),
+        camera([0, 19.0, -15.5], [50, 0, 0]),
         light(),
         sound_player([{"name": "ArrowClick", "components": [{"type": "AudioSource", "fields": {
             "clip": {"asset": "sounds/click"}, "playOnAwake": False, "outputAudioMixer": {"asset": "sounds/Main"},
@@ -171,8 +182,10 @@ def babble(name, pos):
         {"name": "DailyBonusBabbleMenu", "active": False, "transform": {"scale": [0, 0, 0]},
          "components": [{"type": "RectTransform", "fields": {"sizeDelta": [22000, 6000]}}, {"type": "DailyBonusBabbleMenu"}],
          "children": [node("Content", [rect(size=(22000, 6000)), image("#FFFFFFF0")], [
-             node("Text", [full(), {"type": "Text", "fields": {"text": "", "fontSize": 2800, "alignment": 4,
-                                                               "color": "#0B1420FF"}}])])]}])
+             node("Text", [rect((0, 0), (1, 1), (0, 0), (-1600, -600)),
+                           {"type": "Text", "fields": {"text": "", "fontSize": 2800, "alignment": 4, "color": "#0B1420FF",
+                                                       "resizeTextForBestFit": True, "resizeTextMinSize": 1000,
+                                                       "resizeTextMaxSize": 2800}}])])]}])
 
 
 def toast(path):
@@ -185,6 +198,7 @@ def daily_bonus_scene():
     menu = "DailyBonus/DailyBonusMenu"
     panel = menu + "/SeasonRewardPanel"
     return {"objects": [
+        contentlib.debug_overlays(),
         node("DailyBonus", [{"type": "DailyBonus", "fields": {"environment": ref("DailyBonus", "Environment")}},
                             {"type": "Environment"}], [
             {"name": "CarPlatform", "transform": {"position": [0, 0, 0]}},
@@ -242,9 +256,9 @@ def coins_prize():
         "BubbleTransfrom": ref("CoinsPrize/Bubble"), "coinsCount": ref("CoinsPrize/Bubble/Text", "TextMesh")}}], "children": [
         box("Coin", [0, 0.3, 0], [1.6, 0.25, 1.6], "Gifts/GiftGold", CYLINDER),
         box("Coin2", [0.3, 0.6, 0.2], [1.6, 0.25, 1.6], "Gifts/GiftGold", CYLINDER),
-        {"name": "Bubble", "transform": {"position": [0, 2.0, 0]}, "children": [
+        {"name": "Bubble", "transform": {"position": [0, 2.6, 0]}, "children": [
             {"name": "Text", "components": [{"type": "TextMesh", "fields": {"text": "0", "color": ACCENT, "fontSize": 64,
-                                                                           "characterSize": 0.05, "anchor": 4,
+                                                                           "characterSize": 0.14, "anchor": 4,
                                                                            "alignment": 1}}]}]}]}
 
 

@@ -4,9 +4,10 @@
 Layout is authored for a 1920x1080 reference canvas that scales to the window's height.
 """
 import contentlib
-from contentlib import (ACCENT, BUTTON, GREEN, GREY, PANEL, WHITE, button, canvas_components, camera_component, full,
-                        image, label, light_component, node, overlay, plain_button, rect, ref, snapshot_camera,
-                        sound_player)
+from contentlib import (ACCENT, BUTTON, CYLINDER, GREEN, GREY, PANEL, WHITE, box, button, canvas_components, full,
+                        image, light_component, material, node, overlay, picture, plain_button, rect, ref,
+                        snapshot_camera, sound_player)
+from contentlib import fitted_label as label
 
 
 def placeholder_panel(name, title_key):
@@ -26,9 +27,9 @@ PANELS = MENU + "/Panel"
 
 def top_bar():
     p = PANELS + "/TopBar"
-    counter = lambda name, handler, x, mark, colour: button(
+    counter = lambda name, handler, x, mark: button(
         name, rect((1, 1), pos=(x, -60), size=(300, 84)), handler, p, color="#0E1A28E0", children=[
-            node("Mark", [rect((0, 0.5), pos=(42, 0), size=(56, 56)), image(colour, False)]),
+            picture("Mark", rect((0, 0.5), pos=(42, 0), size=(60, 60)), mark),
             label("Text", "0", 44, WHITE, 5, r=rect((0, 0), (1, 1), (-20, 0), (-100, 0)))])
     return node("TopBar", [rect((0, 1), (1, 1), (0, -60), (0, 120)),
                            {"type": "TopBar", "fields": {"_mainPanel": ref(PANELS + "/GameModePanel", "GameModePanel"),
@@ -39,35 +40,37 @@ def top_bar():
                children=[label(size=40)]),
         button("SettingsButton", rect((0, 0.5), pos=(170, 0), size=(280, 84)), "settingsButtonClick()", p,
                children=[label(size=40)], active=False),
-        label("CarName", "", 56, ACCENT, 4, r=rect((0.5, 0.5), size=(900, 100))),
-        counter("BeadsButton", "beadsButtonClick()", -520, "beads", "#C86BFFFF"),
-        counter("CoinsButton", "coinsButtonClick()", -190, "coins", ACCENT),
+        # The title keeps clear of the back button on its left and the bead counter on its right.
+        label("CarName", "", 56, ACCENT, 4, r=rect((0.5, 0.5), pos=(-180, 0), size=(860, 100))),
+        counter("BeadsButton", "beadsButtonClick()", -520, "Menus/Bead"),
+        counter("CoinsButton", "coinsButtonClick()", -190, "Menus/Coin"),
     ])
 
 
 def game_mode_panel():
     p = PANELS + "/GameModePanel"
 
-    def card(mode, x, colour, key):
+    def card(mode, x, sprite, key):
         return button(mode + "Card", rect(pos=(x, -20), size=(620, 600)), "itemClick('%s')" % mode, p, color=PANEL, children=[
-            node("Picture", [rect((0.5, 1), pos=(0, -220), size=(560, 360)), image(colour, False)]),
+            picture("Picture", rect((0.5, 1), pos=(0, -220), size=(560, 360)), sprite),
             label("Label", size=64, color=WHITE, key=key, r=rect((0.5, 0), pos=(0, 110), size=(580, 120)))])
 
     return node("GameModePanel", [full(), {"type": "GameModePanel", "fields": {
         "_quickRaceImage": ref(p + "/QuickRaceCard/Picture", "Image"), "_toolTip": ref(p + "/ToolTip", "ToolTip")}}], [
-        card("Career", -340, "#3D7BD9FF", "game_mode_Career"),
-        card("QuickRace", 340, "#E0673AFF", "game_mode_QuickRace"),
-        node("ToolTip", [rect((0.5, 0), pos=(0, 130), size=(1100, 110)), image("#10202EFF"),
+        card("Career", -340, "Menus/ModeCareer", "game_mode_Career"),
+        card("QuickRace", 340, "Menus/ModeQuickRace", "game_mode_QuickRace"),
+        # The tooltip draws its text in its own colour: its plate is dark inside a rim of that colour.
+        node("ToolTip", [rect((0.5, 0), pos=(0, 130), size=(1100, 110)), image(ACCENT, False, "Menus/Tooltip"),
                          {"type": "ToolTip", "fields": {"_text": ref(p + "/ToolTip/Text", "Text")}}],
-             [label("Text", size=36)], active=False),
+             [label("Text", size=36, r=rect((0, 0), (1, 1), (0, 0), (-40, -16)))], active=False),
     ], active=False)
 
 
 def bar(name, field_type, index, y, is_weight=False):
     p = PANELS + "/ShowRoomPage/Stats/" + name
     children = [
-        label("Name", size=30, color=GREY, align=3, r=rect((0, 1), pos=(160, -22), size=(320, 40))),
-        node("Bar", [rect((0, 0), pos=(230, 26), size=(440, 26)), image("#0E1A28FF", False),
+        label("Name", size=30, color=GREY, align=3, r=rect((0, 1), pos=(170, -22), size=(320, 40))),
+        node("Bar", [rect((0, 0), pos=(240, 26), size=(440, 26)), image("#0E1A28FF", False),
                      {"type": "HorizontalLayoutGroup", "fields": {"spacing": 4, "childControlWidth": True,
                                                                   "childControlHeight": True,
                                                                   "childForceExpandWidth": False,
@@ -81,12 +84,13 @@ def bar(name, field_type, index, y, is_weight=False):
                                                   "progressBar": ref(p + "/Bar"),
                                                   "upgaragePoint": ref(p + "/Bar/Point", "UpgaragePointVis")}}
     else:
-        children.append(button("UpgradeButton", rect((1, 0.5), pos=(-70, -6), size=(130, 64)), "AddUpgrade()", p,
-                               color=GREEN, extra=[{"type": "ElementAccentuator", "fields": {"delay": 0}}], children=[
+        # The bar binds its own button before its first frame: a scene binding too would buy two steps a tap.
+        children.append(plain_button("UpgradeButton", rect((1, 0.5), pos=(-75, -6), size=(140, 64)), color=GREEN, children=[
             node("Active", [full(), image("#FFFFFF00", False)]),
-            node("CoinsIcon", [rect((0, 0.5), pos=(18, 0), size=(24, 24)), image(ACCENT, False)]),
-            node("BeadsIcon", [rect((0, 0.5), pos=(18, 0), size=(24, 24)), image("#C86BFFFF", False)], active=False),
-            label("Price", "0", 28, WHITE, 5, r=rect((0, 0), (1, 1), (10, 0), (-30, 0)))]))
+            picture("CoinsIcon", rect((0, 0.5), pos=(22, 0), size=(30, 30)), "Menus/Coin"),
+            picture("BeadsIcon", rect((0, 0.5), pos=(22, 0), size=(30, 30)), "Menus/Bead", active=False),
+            label("Price", "0", 28, WHITE, 5, r=rect((0, 0), (1, 1), (12, 0), (-52, 0)))]))
+        children[-1]["components"].append({"type": "ElementAccentuator", "fields": {"delay": 0}})
         comp = {"type": "UpgradePanel", "fields": {
             "upgradeType": index, "panelName": ref(p + "/Name", "Text"),
             "upgradePriceText": ref(p + "/UpgradeButton/Price", "Text"),
@@ -94,7 +98,7 @@ def bar(name, field_type, index, y, is_weight=False):
             "coinsIcon": ref(p + "/UpgradeButton/CoinsIcon"), "beadsIcon": ref(p + "/UpgradeButton/BeadsIcon"),
             "progressBar": ref(p + "/Bar"), "upgaragePoint": ref(p + "/Bar/Point", "UpgaragePointVis"),
             "inactive": "#4A5A6AFF", "active": "#FFD23FFF", "bought": "#7CFF8CFF"}}
-    return node(name, [rect((0, 1), pos=(380, y), size=(760, 96)), image("#0E1A28A0", False), comp], children)
+    return node(name, [rect((0, 1), pos=(370, y), size=(700, 96)), image("#0E1A28A0", False), comp], children)
 
 
 def show_room_page():
@@ -126,23 +130,41 @@ def show_room_page():
             bar("Speed", "UpgradePanel", 2, -60), bar("Acceleration", "UpgradePanel", 1, -166),
             bar("Handling", "UpgradePanel", 0, -272), bar("Robustness", "UpgradePanel", 3, -378),
             bar("Weight", "WeightPanel", 0, -484, True)]),
-        button("PrevButton", rect((0.5, 0.5), pos=(-560, -60), size=(120, 160)), "", p, color="#0E1A28C0",
-               children=[label(value="<", size=96)]),
-        button("NextButton", rect((1, 0.5), pos=(-120, -60), size=(120, 160)), "", p, color="#0E1A28C0",
-               children=[label(value=">", size=96)]),
+        # The car stands between the two browse buttons, right of the stats column.
+        plain_button("PrevButton", rect((0.5, 0.5), pos=(-170, -40), size=(120, 160)), color="#0E1A28C0",
+                     children=[label(value="<", size=96)]),
+        plain_button("NextButton", rect((1, 0.5), pos=(-90, -40), size=(120, 160)), color="#0E1A28C0",
+                     children=[label(value=">", size=96)]),
         big("RaceButton", "", -220, GREEN, "button_race"),
-        big("BuyButton", "", -220, "#E0673AFF", "button_buy", [
-            node("CoinsIcon", [rect((0, 0.5), pos=(44, -34), size=(34, 34)), image(ACCENT, False)]),
-            node("BeadsIcon", [rect((0, 0.5), pos=(44, -34), size=(34, 34)), image("#C86BFFFF", False)], active=False),
-            label("Price", "0", 36, WHITE, 4, r=rect((0.5, 0), pos=(10, 30), size=(240, 50)))]),
+        # "Buy" above, the price with its currency mark below: the two never share a line.
+        plain_button("BuyButton", rect((1, 0), pos=(-220, 110), size=(340, 130)), color="#E0673AFF", children=[
+            label(size=46, key="button_buy", r=rect((0.5, 1), pos=(0, -36), size=(320, 60))),
+            picture("CoinsIcon", rect((0.5, 0), pos=(-70, 34), size=(40, 40)), "Menus/Coin"),
+            picture("BeadsIcon", rect((0.5, 0), pos=(-70, 34), size=(40, 40)), "Menus/Bead", active=False),
+            label("Price", "0", 38, WHITE, 3, r=rect((0.5, 0), pos=(40, 34), size=(170, 50)))]),
         big("ChargeButton", "", -220, "#3D7BD9FF", "button_charge", active=False),
-        button("ShareButton", rect((1, 0), pos=(-470, 110), size=(130, 130)), "", p, color=BUTTON,
-               children=[label(value="", size=30, key="button_share")]),
-        button("MultiplayerButton", rect((0, 0), pos=(170, 110), size=(280, 100)), "", p, color=BUTTON,
-               children=[label(size=32, key="multiplayer_label")], active=False),
-        button("CoinsButton", rect((0, 0), pos=(170, 110), size=(280, 100)), "", p, color="#0E1A28E0",
-               children=[label(size=34, key="bank_label", color=ACCENT)]),
+        plain_button("ShareButton", rect((1, 0), pos=(-485, 110), size=(150, 130)), color=BUTTON,
+                     children=[label(value="", size=30, key="button_share", r=rect((0, 0), (1, 1), (0, 0), (-16, -16)))]),
+        plain_button("MultiplayerButton", rect((0, 0), pos=(170, 110), size=(280, 100)), color=BUTTON,
+                     children=[label(size=32, key="multiplayer_label")], active=False),
+        plain_button("CoinsButton", rect((0, 0), pos=(170, 110), size=(280, 100)), color="#0E1A28E0", children=[
+            picture("Mark", rect((0, 0.5), pos=(46, 0), size=(56, 56)), "Menus/Coin"),
+            label(size=34, key="bank_label", color=ACCENT, r=rect((0, 0), (1, 1), (30, 0), (-80, 0)))]),
+        mode_badge(),
     ])
+
+
+def mode_badge():
+    """The chosen mode's picture and name, over the car view (GameModeCard)."""
+    p = PANELS + "/ShowRoomPage/ModeBadge"
+    return node("ModeBadge", [rect((0, 0), pos=(170, 250), size=(280, 110)), image("#0E1A28C0", False),
+                              {"type": "GameModeCard", "fields": {
+                                  "_gameModePanel": ref(PANELS + "/GameModePanel", "GameModePanel"),
+                                  "_modes": [ref(p + "/Career"), ref(p + "/QuickRace")],
+                                  "_text": ref(p + "/Text", "Text")}}], [
+        picture("Career", rect((0, 0.5), pos=(70, 0), size=(124, 80)), "Menus/ModeCareer", active=False),
+        picture("QuickRace", rect((0, 0.5), pos=(70, 0), size=(124, 80)), "Menus/ModeQuickRace", active=False),
+        label("Text", size=32, align=3, r=rect((0, 0), (1, 1), (70, 0), (-150, -10)))])
 
 
 def career_page():
@@ -227,19 +249,19 @@ def close_button(panel_path, x=0, y=70, key="button_back"):
                   children=[label(key=key, size=40)])
 
 
-def pack_picture(name, colour, value):
-    return node(name, [rect(size=(220, 220)), image(colour, False)], [label("Text", value, 64, WHITE)])
+def pack_picture(name):
+    return picture(name, rect(size=(220, 220)), "Menus/" + name)
 
 
-def bank_tile(bank, identifier, amount, price, x, colour, price_text, mark=None):
+def bank_tile(bank, identifier, amount, price, x, price_text, mark=None):
     """One pack of a bank: picture, amount and price; a tap hands the tile to its bank."""
     p = PANELS + "/" + bank + "/Items/" + identifier
     tile = button(identifier, rect(pos=(x, 20), size=(270, 420)), "click()", p, color=BUTTON, children=[
-        node("Picture", [rect((0.5, 1), pos=(0, -120), size=(200, 200)), image(colour, False)]),
+        picture("Picture", rect((0.5, 1), pos=(0, -120), size=(200, 200)), "Menus/" + identifier),
         label("AmountLabel", str(amount), 56, WHITE, r=rect((0.5, 0.5), pos=(0, -40), size=(260, 80))),
         node("PriceBar", [rect((0.5, 0), pos=(0, 55), size=(240, 80)), image(GREEN, False)], [
-            node("Mark", [rect((0, 0.5), pos=(30, 0), size=(34, 34)), image(mark or GREEN, False)], active=mark is not None)]),
-        label("Label", price_text, 38, WHITE, r=rect((0.5, 0), pos=(14 if mark else 0, 55), size=(200, 80))),
+            picture("Mark", rect((0, 0.5), pos=(32, 0), size=(40, 40)), mark or "Menus/Bead", active=mark is not None)]),
+        label("Label", price_text, 38, WHITE, r=rect((0.5, 0), pos=(18 if mark else 0, 55), size=(190, 80))),
     ])
     tile["components"].append({"type": "BankItemRenderer", "fields": {"identifier": identifier, "amount": amount,
                                                                        "price": price}})
@@ -253,7 +275,7 @@ def beads_bank_panel():
         node("Card", [rect(pos=(0, -40), size=(1380, 780)), image(PANEL, False)], [
             label("Heading", size=44, color=GREY, key="bank_beads_offer", r=rect((0.5, 1), pos=(0, -60), size=(1300, 70)))]),
         node("Items", [rect(pos=(0, -30), size=(1300, 440))],
-             [bank_tile("BeadsBankPanel", i, a, 0, x, BEAD, "%d" % a) for (i, a), x in zip(BEAD_PACKS, xs)]),
+             [bank_tile("BeadsBankPanel", i, a, 0, x, "%d" % a) for (i, a), x in zip(BEAD_PACKS, xs)]),
         close_button(p, y=150),
     ], active=False)
 
@@ -265,12 +287,11 @@ def coins_bank_panel():
         node("Content", [rect(pos=(0, -40), size=(1380, 780)), image(PANEL, False)], [
             node("AdsButton", [rect(pos=(-465, 20), size=(270, 420)), image("#3D7BD9FF"),
                                {"type": "Button", "fields": {"onClick": [{"target": {"ref": p}, "handler": "adsButtonClick()"}]}}], [
-                node("Picture", [rect((0.5, 1), pos=(0, -120), size=(200, 200)), image(ACCENT, False)], [
-                    label("Play", ">", 110, "#3D7BD9FF")]),
+                picture("Picture", rect((0.5, 1), pos=(0, -120), size=(200, 200)), "Menus/CoinPack_1"),
                 label("Label", size=36, key="button_free_coins", r=rect((0.5, 0), pos=(0, 55), size=(250, 80)))]),
             label("Text", size=36, color=GREY, r=rect((0.5, 1), pos=(0, -60), size=(1300, 70)))]),
         node("Items", [rect(pos=(0, -30), size=(1300, 440))],
-             [bank_tile("CoinsBankPanel", i, a, b, x, ACCENT, "%d" % b, BEAD) for (i, a, b), x in zip(COIN_PACKS, xs)]),
+             [bank_tile("CoinsBankPanel", i, a, b, x, "%d" % b, "Menus/Bead") for (i, a, b), x in zip(COIN_PACKS, xs)]),
         close_button(p, y=150),
     ], active=False)
 
@@ -278,10 +299,10 @@ def coins_bank_panel():
 def pack_pictures(with_beads, with_coins):
     pictures = []
     if with_coins:
-        pictures.append(pack_picture("CoinPack_1", ACCENT, "+"))
-        pictures += [pack_picture(i, ACCENT, "") for i, _, _ in COIN_PACKS]
+        pictures.append(pack_picture("CoinPack_1"))
+        pictures += [pack_picture(i) for i, _, _ in COIN_PACKS]
     if with_beads:
-        pictures += [pack_picture(i, BEAD, "") for i, _ in BEAD_PACKS]
+        pictures += [pack_picture(i) for i, _ in BEAD_PACKS]
     return node("Items", [rect((0.5, 1), pos=(0, -190), size=(220, 220))], pictures)
 
 
@@ -292,7 +313,7 @@ def coins_confirmation_panel():
         label("PurchaseText", size=48, r=rect(pos=(0, -60), size=(1200, 100))),
         button("OkButton", rect((0.5, 0), pos=(-200, 90), size=(340, 110)), "okButtonClick()", p, color=GREEN, children=[
             node("Label", [full()], [
-                node("Mark", [rect((0, 0.5), pos=(60, 0), size=(40, 40)), image(BEAD, False)]),
+                picture("Mark", rect((0, 0.5), pos=(60, 0), size=(44, 44)), "Menus/Bead"),
                 label("Label", "0", 48, WHITE, r=rect((0, 0), (1, 1), (20, 0), (-60, 0)))])]),
         close_button(p, x=200, y=90),
     ], size=(1300, 760))
@@ -303,13 +324,15 @@ def gratitude_panel(name, with_beads, balance_id, purchase_id):
     panel = economy_card(name, {"type": "BankGratitudePanel", "fields": {
         "_particles": ref(p + "/Content/Particles", "ParticleSystem"), "_minAmount": 1, "_maxAmount": 100,
         "balanceStringId": balance_id, "purchaseStringId": purchase_id}}, [
-        node("Particles", [rect((0.5, 1), pos=(0, -190), size=(10, 10)),
-                           {"type": "ParticleSystem", "fields": {"playOnAwake": False, "loop": True, "startLifetime": 1.2,
-                                                                 "startSpeed": 3, "startSize": 0.2,
-                                                                 "startColor": BEAD if with_beads else ACCENT,
-                                                                 "maxParticles": 200, "emissionRate": 32,
-                                                                 "shapeRadius": 1, "fadeOut": True}}]),
         pack_pictures(with_beads, not with_beads),
+        # UI particles, in canvas units: a fountain of cubes bursting from the pack and falling away.
+        node("Particles", [rect((0.5, 1), pos=(0, -190), size=(10, 10)),
+                           {"type": "ParticleSystem", "fields": {"playOnAwake": False, "loop": True, "startLifetime": 1.4,
+                                                                 "startSpeed": 520, "startSize": 22,
+                                                                 "startColor": BEAD if with_beads else ACCENT,
+                                                                 "gravityModifier": 70, "maxParticles": 300,
+                                                                 "emissionRate": 32, "shapeRadius": 60,
+                                                                 "endSizeMultiplier": 0.5, "fadeOut": True}}]),
         label("PurchaseText", size=46, r=rect(pos=(0, -80), size=(1200, 180))),
         button("OkButton", rect((0.5, 0), pos=(0, 90), size=(340, 110)), "okButtonClick()", p, color=GREEN,
                children=[label(key="button_ok", size=44)]),
@@ -415,9 +438,31 @@ def settings_panel():
     ])
     langs = node("Languages", [full(), {"type": "LanguageContent"}, {"type": "ToggleGroup"}],
                  [language(i, lang) for i, lang in enumerate(languages)])
-    about = node("About", [full(), {"type": "AboutContent", "fields": {"_text": ref(pages + "/About/Text", "Text")}}], [
-        label("Title", "Velmora", 80, ACCENT, r=rect(pos=(0, 80), size=(1000, 120))),
-        label("Text", "{0} ({1})", 48, GREY, r=rect(pos=(0, -40), size=(1000, 80)))])
+    ap = pages + "/About"
+    sp = ap + "/Social"
+    about = node("About", [full(), {"type": "AboutContent", "fields": {"_text": ref(ap + "/Text", "Text")}}], [
+        label("Title", "Velmora", 80, ACCENT, r=rect(pos=(0, 190), size=(1000, 120))),
+        label("Text", "{0} ({1})", 48, GREY, r=rect(pos=(0, 90), size=(1000, 80))),
+        # The social-network login and the game-services section; one button of each pair shows.
+        node("Social", [rect(pos=(0, -50), size=(1300, 110)), {"type": "SocialContent", "fields": {
+            "_facebookConnectButton": ref(sp + "/ConnectButton"), "_facebookDisconnectButton": ref(sp + "/DisconnectButton"),
+            "_playServicesPanel": ref(sp + "/PlayServices"),
+            "_playServicesConnectButton": ref(sp + "/PlayServices/ConnectButton"),
+            "_playServicesDisconnectButton": ref(sp + "/PlayServices/DisconnectButton")}}], [
+            button("ConnectButton", rect(pos=(-330, 0), size=(560, 100)), "connectFacebookClick()", sp, color="#3B5998FF",
+                   children=[label(size=36, key="social_connect")]),
+            button("DisconnectButton", rect(pos=(-330, 0), size=(560, 100)), "disconnectFacebookClick()", sp,
+                   children=[label(size=36, key="social_disconnect")], active=False),
+            node("PlayServices", [rect(pos=(330, 0), size=(560, 100))], [
+                button("ConnectButton", full(), "connectPlayServicesClick()", sp, color=GREEN,
+                       children=[label(size=36, key="services_connect")]),
+                button("DisconnectButton", full(), "disconnectPlayServicesClick()", sp,
+                       children=[label(size=36, key="services_disconnect")], active=False)], active=False)]),
+        node("GameCenter", [rect(pos=(0, -180), size=(1300, 110)), {"type": "GameCenterPanel"}], [
+            button("AchievementsButton", rect(pos=(-330, 0), size=(560, 100)), "achievementButtonClick()",
+                   ap + "/GameCenter", children=[label(size=36, key="social_achievements")]),
+            button("LeaderboardButton", rect(pos=(330, 0), size=(560, 100)), "leaderboardButtonClick()",
+                   ap + "/GameCenter", children=[label(size=36, key="social_leaderboard")])])])
 
     return node("SettingsPanel", [full(), image("#0B1420C0"), {"type": "SettingsPanel"}], [
         node("Card", [rect(pos=(0, -50), size=(1400, 780)), image(PANEL)]),
@@ -511,7 +556,8 @@ def leaderboard_panel():
 
     content = p + "/CompetitorPanel/Viewport/Content"
     return node("LeaderboardPanel", [rect((0.5, 0.5), pos=(0, -90), size=(1360, 760)), image(PANEL),
-                                     {"type": "LeaderboardPanel"}], [
+                                     {"type": "LeaderboardPanel", "fields": {
+                                         "defaultAvatar": {"asset": "Sprites/Menus/Avatar", "type": "Texture"}}}], [
         node("ConnectPanel", [full()], [
             label("Text", size=44, color=GREY, key="leaderboards", r=rect(pos=(0, -60), size=(1200, 100))),
             button("ConnectButton", rect(pos=(0, -200), size=(620, 120)), "connectButtonClick()", p, color="#3B5998FF",
@@ -538,15 +584,44 @@ def leaderboard_panel():
     ], active=False)
 
 
+# The garage hall's materials: content/Garage/<name>.material.json.
+GARAGE_MATERIALS = {"Floor": "#1C2A38FF", "Wall": "#26394DFF", "Turntable": "#34495EFF", "Rim": "#C9A22EFF",
+                    "Lamp": "#FFF1C4FF", "Shelf": "#5A4632FF", "Tyre": "#1F1F21FF"}
+
+
+def garage_hall():
+    """The turntable the car stands on, in a hall of cubes: floor, back wall with lamps, tyre stacks."""
+    m = lambda name: "Garage/" + name
+    hall = [box("Floor", [0, -0.45, 6], [120, 0.6, 80], m("Floor")),
+            box("BackWall", [0, 6, 16], [120, 28, 1], m("Wall")),
+            box("LeftWall", [-17, 6, 6], [1, 28, 60], m("Wall")),
+            box("RightWall", [17, 6, 6], [1, 28, 60], m("Wall"))]
+    hall += [box("Lamp_%d" % i, [x, 7.5, 15.6], [5, 0.6, 0.4], m("Lamp")) for i, x in enumerate((-9, -3, 3, 9))]
+    for i, (x, z) in enumerate(((-9.5, 11), (10.5, 12), (12, 8))):
+        for k in range(3):
+            hall.append(box("Tyres_%d_%d" % (i, k), [x, 0.35 + k * 0.7, z], [2.2, 0.3, 2.2], m("Tyre"), CYLINDER))
+    hall.append(box("Shelf", [-11, 1.5, 14.5], [10, 6, 2.4], m("Shelf")))
+    return hall
+
+
 def garage_scene():
     return {"objects": [
+        # First, so that the scene controller finds the overlays registered when it switches them off.
+        contentlib.debug_overlays(),
         node("Garage", [{"type": "Showroom", "fields": {"environment": ref("Garage", "Environment")}}, {"type": "ShowroomTutorial"},
                           {"type": "Environment"}], [
-            node("CarPlatform", []),
+            {"name": "CarPlatform", "children": [
+                box("Turntable", [0, -0.15, 0], [7.6, 0.075, 7.6], "Garage/Turntable", CYLINDER),
+                box("Rim", [0, -0.2, 0], [7.9, 0.075, 7.9], "Garage/Rim", CYLINDER)]},
             snapshot_rig(),
             node("GarageMenu", canvas_components() + [{"type": "ShowroomMenu"}], [
                 node("Panel", [full()], [
                     show_room_page(),
+                    # Part of the car view: every panel's dim backdrop covers it, so it never hides their content.
+                    node("TutorialToast", [rect((0.5, 0), pos=(-60, 110), size=(820, 120)), image("#10202EF0", False),
+                                           {"type": "TutorialToast", "fields": {
+                                               "_labelText": ref(PANELS + "/TutorialToast/Label", "Text")}}],
+                         [label("Label", size=36, r=rect((0, 0), (1, 1), (0, 0), (-40, -16)))], active=False),
                     node("Backdrop", [full(), image("#0B1420E8")], active=False),
                     game_mode_panel(),
                     career_page(),
@@ -562,24 +637,43 @@ def garage_scene():
                     multiplayer_panel(),
                     settings_panel(),
                     share_panel(),
-                    node("TutorialToast", [rect((0.5, 0), pos=(0, 330), size=(1000, 120)), image("#10202EF0"),
-                                           {"type": "TutorialToast", "fields": {
-                                               "_labelText": ref(PANELS + "/TutorialToast/Label", "Text")}}],
-                         [label("Label", size=38)], active=False),
+                    alert_panel(),
                     top_bar(),
                 ]),
                 overlay(),
             ]),
-        ]),
-        node("Main Camera", [camera_component()]),
-        node("Directional Light", [light_component()]),
+        ] + garage_hall()),
+        # Beside the car, looking a little down on it: the stand lands right of the stats column.
+        {"name": "Main Camera", "transform": {"position": [-3.6, 4.4, -14.5], "rotation": [14, 0, 0]},
+         "components": [contentlib.camera_component("#1B2A3AFF")]},
+        {"name": "Directional Light", "transform": {"rotation": [50, -30, 0]}, "components": [light_component()]},
+        # The debug console's garage actions and its two switches; the console itself opens only with --dev.
+        node("ShowroomConsoleActions", [{"type": "ShowroomConsoleActions"}]),
+        node("ConsoleVariables", [{"type": "ConsoleVariables"}]),
         sound_player(),
     ]}
 
 
+def alert_panel():
+    """The message panel; no garage code opens it, so it waits in the scene for whoever needs it."""
+    p = PANELS + "/AlertPanel"
+    answer = lambda name, x, key, colour=BUTTON: button(name + "Button", rect((0.5, 0), pos=(x, 90), size=(260, 100)),
+                                                        "ButtonClick('%s')" % name, p, color=colour,
+                                                        children=[label(size=40, key=key)])
+    return node("AlertPanel", [full(), image("#0B1420C8"), {"type": "AlertPanel", "fields": {
+        "_messageText": ref(p + "/Content/Message", "Text"), "_okButton": ref(p + "/Content/OkButton", "Button"),
+        "_cancelButton": ref(p + "/Content/CancelButton", "Button"), "_yesButton": ref(p + "/Content/YesButton", "Button"),
+        "_noButton": ref(p + "/Content/NoButton", "Button")}}], [
+        node("Content", [rect(pos=(0, -40), size=(1200, 560)), image(PANEL)], [
+            label("Message", size=44, r=rect(pos=(0, 70), size=(1100, 260))),
+            answer("Ok", -420, "alert_ok", GREEN), answer("Cancel", -140, "alert_cancel"),
+            answer("Yes", 140, "alert_yes", GREEN), answer("No", 420, "alert_no")])], active=False)
+
+
 def track_row():
     p = "TrackRow"
-    medal = lambda name, x, colour: node(name, [rect((1, 0.5), pos=(x, 0), size=(56, 56)), image(colour, False)])
+    # Lit medals show their pictures' own colours (white tint); unlit ones are greyed by the row.
+    medal = lambda name, x, sprite: picture(name, rect((1, 0.5), pos=(x, 0), size=(60, 60)), sprite)
     return node("TrackRow", [rect(size=(1300, 150)), image("#2B3E52FF"), {"type": "LayoutElement", "fields": {"preferredHeight": 150}},
                             {"type": "Button"},
                             {"type": "TrackView", "fields": {
@@ -594,8 +688,8 @@ def track_row():
         node("Thumbnail", [rect((0, 0.5), pos=(130, 0), size=(220, 124)), image(WHITE, False)], active=False),
         label("Name", size=48, align=3, r=rect((0, 0.5), pos=(520, 0), size=(520, 80))),
         node("Cups", [rect((1, 0.5), pos=(-380, 0), size=(300, 80))], [
-            medal("Gold", -250, "#FFD23FFF"), medal("Silver", -180, "#D8DEE6FF"), medal("Bronze", -110, "#D08A4CFF"),
-            medal("Collection", -40, "#7CD8FFFF")]),
+            medal("Gold", -250, "Menus/MedalGold"), medal("Silver", -180, "Menus/MedalSilver"),
+            medal("Bronze", -110, "Menus/MedalBronze"), medal("Collection", -40, "Menus/Collection")]),
         node("PrizeVal", [rect((1, 0.5), pos=(-160, 24), size=(200, 50))], [label("Value", size=36, color=ACCENT, align=5)]),
         node("LapsVal", [rect((1, 0.5), pos=(-160, -26), size=(200, 50))], [label("Value", size=32, color=GREY, align=5)]),
         node("Lock", [rect((1, 0.5), pos=(-200, 0), size=(300, 90)), image("#0B1420C0", False)],
@@ -604,6 +698,14 @@ def track_row():
             node("Picture", [full(), {"type": "RawImage"}]), label("Name", size=24, r=rect((0.5, 0), pos=(0, -20), size=(160, 30)))],
              active=False),
     ])
+
+
+def battery_widget():
+    """The battery indicator (Battery): the race's retire dialog shows it as its charge section's "Icon"."""
+    return node("Battery", [rect(size=(300, 170)), {"type": "Battery"}], [
+        picture("BatteryState", rect(pos=(0, 25), size=(220, 110)), "Menus/Battery"),
+        label("ChargeText", "10/10", 48, "#0B1420FF", r=rect(pos=(-8, 25), size=(170, 80))),
+        label("DelayText", "", 30, WHITE, r=rect((0.5, 0), pos=(0, 20), size=(300, 40)))])
 
 
 def login_row():
@@ -615,6 +717,9 @@ def login_row():
 if __name__ == "__main__":
     contentlib.start(__doc__)
     contentlib.write_json("scenes/Garage.json", garage_scene())
+    for name, colour in GARAGE_MATERIALS.items():
+        contentlib.write_json("Garage/%s.material.json" % name, material(colour))
     contentlib.write_json("templates/Menus/TrackRow.template.json", track_row())
     contentlib.write_json("templates/Menus/LoginRow.template.json", login_row())
+    contentlib.write_json("templates/Menus/Battery.template.json", battery_widget())
     contentlib.finish()

@@ -19,7 +19,7 @@ def active_flash():
     return node("Active", [full(), image("#FFFFFF00", False)])
 
 
-def button(name, target, handler, key, pos, size=(300, 90), active=True, extra=None):
+def button(name, target, handler, key, pos, size=(280, 90), active=True, extra=None):
     return {"name": name, "active": active,
             "components": [rect(pos=pos, size=size), image(BUTTON),
                            on_click(target, handler), {"type": "ResultButtonAnimator"}] + (extra or []),
@@ -28,7 +28,8 @@ def button(name, target, handler, key, pos, size=(300, 90), active=True, extra=N
 
 def tutorial_toast():
     return {"name": "TutorialToast", "active": False,
-            "components": [rect(pos=(0, 140), size=(1200, 260)), image(PANEL),
+            # Below the message strip at the top, so a "Wrong way!" never hides a lesson.
+            "components": [rect(pos=(0, 90), size=(1200, 260)), image(PANEL),
                            {"type": "SlowMotionController", "fields": {"_timeScale": 1, "_fixedTimeScale": 0.02}},
                            {"type": "TutorialToast", "fields": {
                                "_labelText": ref("TutorialToast/Label", "Text"),
@@ -41,9 +42,15 @@ def tutorial_toast():
                           "children": [text("Label", 34, "button_next")]}]}
 
 
+ROW_HEIGHT = 76
+ROW_GAP = 4
+STANDINGS_ROWS = 6
+
+
 def result_row(i):
+    """One line of the rewards page; the table's layout stacks the lines that are shown."""
     return {"name": "Row_%d" % (i + 1), "active": False,
-            "components": [rect((0.5, 1), (0.5, 1), (0, -40 - 80 * i), (900, 76)), {"type": "ResultItemRenderer"}],
+            "components": [rect((0.5, 1), (0.5, 1), (0, 0), (900, ROW_HEIGHT)), {"type": "ResultItemRenderer"}],
             "children": [{"name": "Content", "components": [full()], "children": [
                              text("NameText", 34, pos=(-250, 0), box=(380, 70), align=3),
                              text("DescText", 30, pos=(80, 0), box=(260, 70), align=4),
@@ -54,6 +61,16 @@ def result_row(i):
 def result_profit():
     rows = [result_row(i) for i in range(LINE_SLOTS)]
     page = "ResultProfit"
+    # The content grows with the lines shown, so scrolling to the bottom keeps the newest line in view and a
+    # short list stays at the top of the table.
+    content = {"name": "Content",
+               "components": [rect((0.5, 1), (0.5, 1), (0, 0), (960, 0), pivot=(0.5, 1)),
+                              {"type": "VerticalLayoutGroup", "fields": {
+                                  "padding": {"left": 0, "right": 0, "top": 16, "bottom": 16}, "spacing": ROW_GAP,
+                                  "childAlignment": 1, "childControlWidth": False, "childControlHeight": False,
+                                  "childForceExpandWidth": False, "childForceExpandHeight": False}},
+                              {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}],
+               "children": rows}
     return {"name": page, "active": False,
             "components": [full(), image(PANEL),
                            {"type": "ResultProfit", "fields": {
@@ -62,19 +79,17 @@ def result_profit():
                                "rows": [{"ref": page + "/Table/Viewport/Content/" + r["name"],
                                          "component": "ResultItemRenderer"} for r in rows]}}],
             "children": [
-                {"name": "Header", "components": [rect((0.5, 1), (0.5, 1), (0, -70), (900, 100))],
+                {"name": "Header", "components": [rect((0.5, 1), (0.5, 1), (0, -90), (900, 100))],
                  "children": [text("Text", 56, "rewards_title")]},
                 {"name": "Table",
-                 "components": [rect(pos=(0, 30), size=(960, 460)),
+                 "components": [rect(pos=(0, 40), size=(960, 580)), image("#0B1620B0", False),
                                 {"type": "ScrollRect", "fields": {
                                     "content": {"ref": page + "/Table/Viewport/Content", "component": "RectTransform"},
                                     "viewport": {"ref": page + "/Table/Viewport", "component": "RectTransform"},
                                     "horizontal": False, "vertical": True}}],
                  "children": [{"name": "Viewport", "components": [full(), {"type": "RectMask2D"}],
-                               "children": [{"name": "Content",
-                                             "components": [rect((0.5, 1), (0.5, 1), (0, 0), (960, 80 * LINE_SLOTS + 40))],
-                                             "children": rows}]}]},
-                {"name": "Navigation", "components": [rect(pos=(0, -330), size=(1200, 120))], "children": [
+                               "children": [content]}]},
+                {"name": "Navigation", "components": [rect(pos=(0, -380), size=(1200, 120))], "children": [
                     button("AdsButton", page, "adsButtonClick()", "button_free_coins", (-450, 0)),
                     button("DoubleButton", page, "doubleButtonClick()", "button_double", (-150, 0)),
                     button("ChargeButton", page, "nextButtonClick()", "button_charge", (150, 0)),
@@ -82,28 +97,44 @@ def result_profit():
                     button("NextButton", page, "nextButtonClick()", "button_next", (450, 0))]}]}
 
 
+def standings_row(i):
+    """A finisher's row, filled by the race HUD as the racers finish: its texts in child order are place, name,
+    car and race time, and its picture is the car's."""
+    y = 185 - (ROW_HEIGHT + 10) * i
+    return {"name": "Row_%d" % (i + 1), "active": False,
+            "components": [rect(pos=(0, y), size=(1040, ROW_HEIGHT)),
+                           image("#1B2A3AE0" if i % 2 == 0 else "#223446E0", False)],
+            "children": [text("Place", 40, pos=(-470, 0), box=(70, 70)),
+                         {"name": "Picture", "components": [rect(pos=(-370, 0), size=(104, 70)),
+                                                            {"type": "RawImage"}]},
+                         text("Name", 36, pos=(-110, 0), box=(380, 70), align=3),
+                         text("Car", 34, pos=(210, 0), box=(260, 70), align=3),
+                         text("Time", 36, pos=(430, 0), box=(170, 70), align=5)]}
+
+
 def result_table():
+    """The standings on the left; on the right the share card, with Share under it and Next below."""
     page = "ResultTable"
-    share = button("ShareButton", page, "tweetButtonClick()", "button_share", (-300, 0), size=(300, 90))
-    # The card rises from below the screen to rest left of the share button, under the standings (whose last
-    # row ends 270 below the middle): its resting height is 110 below this point, its centre at (-400, -400).
-    share["children"].append({"name": "Preview", "components": [rect(pos=(-480, 10), size=(0, 0))], "children": [
+    share = button("ShareButton", page, "tweetButtonClick()", "button_share", (0, 110))
+    share["children"].append({"name": "Preview", "components": [rect(pos=(0, 330), size=(0, 0))], "children": [
         {"name": "ShareItemRenderer", "active": False,
          "components": [rect(pos=(0, -600), size=(440, 220)), {"type": "RawImage", "fields": {"color": "#FFFFFF00"}},
                         {"type": "WinnerShareItemRenderer"}]}]})
+    standings = {"name": "Standings", "components": [rect(pos=(-330, 20), size=(1100, 640)), image(PANEL, False)],
+                 "children": [{"name": "Header", "components": [rect((0.5, 1), (0.5, 1), (0, -50), (1000, 90))],
+                               "children": [text("Text", 52, "results_title")]}]
+                 + [standings_row(i) for i in range(STANDINGS_ROWS)]}
     return {"name": page, "active": False,
-            "components": [rect(pos=(380, 0), size=(560, 720)), {"type": "Image", "fields": {"color": "#00000000",
-                                                                                   "raycastTarget": False}},
-                           {"type": "ResultTable"}],
+            "components": [full(), {"type": "Image", "fields": {"color": "#00000000", "raycastTarget": False}},
+                           {"type": "ResultTable"}, {"type": "WinnerPanel"}],
             "children": [
-                {"name": "Header", "components": [rect((0.5, 1), (0.5, 1), (0, -50), (540, 90))],
-                 "children": [text("Text", 52, "results_title")]},
-                {"name": "Navigation", "components": [rect(pos=(0, -300), size=(560, 120))], "children": [
-                    button("TwitterButton", page, "tweetButtonClick()", "button_share", (-300, -120), active=False),
+                standings,
+                {"name": "Navigation", "components": [rect(pos=(560, -230), size=(560, 120))], "children": [
+                    button("TwitterButton", page, "tweetButtonClick()", "button_share", (0, -260), active=False),
                     share,
-                    button("EveryplayButton", page, "everyplayButtonClick()", "button_share", (0, -120),
+                    button("EveryplayButton", page, "everyplayButtonClick()", "button_share", (0, -380),
                            active=False),
-                    button("NextButton", page, "nextButtonClick()", "button_next", (120, 0))]}]}
+                    button("NextButton", page, "nextButtonClick()", "button_next", (0, -30))]}]}
 
 
 def table_row(i):

@@ -19,8 +19,11 @@ SIDE_LAYER = 0      # kerbs stop cars but never count as ground
 TILE = 660.0
 TILE_SPLIT = 2      # Bullet's rays miss very large boxes at short range, so a tile is several
 SLAB = 1.0          # thickness of the road's collision boxes, below the surface
-KERB = (0.5, 1.2)   # width and height of the side walls
+KERB = (0.5, 1.2)   # width and height of the kerbs one sees
 KERB_FOOT = 0.2     # how far the kerbs' blocks reach below the road
+# The kerbs' colliders reach well above the painted kerb: a car thrown sideways in a tangle or off a crest lands
+# against it and slides on instead of sailing over and standing trapped behind the kerb, off the lap.
+SIDE_WALL_HEIGHT = 3.5
 STRIPE_STEPS = 8    # red and white blocks of a kerb per piece
 LINE_WIDTH = 0.3
 LINE_LIFT = 0.03    # painted lines sit just above the asphalt
@@ -34,8 +37,9 @@ KERB_RED, KERB_WHITE = [0.85, 0.17, 0.13, 1.0], [0.95, 0.95, 0.93, 1.0]
 GROUNDS = {"Ground Tile": "GroundGrass", "Ground Tile Sand": "GroundSand", "Ground Tile Snow": "GroundSnow",
            "Ground Tile Moon": "GroundMoon", "Ground Tile City": "GroundCity"}
 MATERIALS = {
-    # The race tints a copy of this shared material per season.
-    "RoadMaterial": "#5E6066FF",
+    # The race tints a copy of this shared material per season; the asphalt's grey is in the road mesh's
+    # vertex colours, so the tint shades it and an untinted road keeps its grey.
+    "RoadMaterial": "#FFFFFFFF",
     "RoadKerb": "#FFFFFFFF",     # the kerb mesh's vertex colours paint the stripes
     "RoadLines": "#F2EFE2FF",
     "GroundGrass": "#6FA84FFF",
@@ -75,8 +79,11 @@ def sideways(line, i, turn):
     return math.cos(heading), -math.sin(heading)
 
 
+ROAD_GREY = [0.369, 0.376, 0.4, 1.0]
+
+
 def strip_mesh(centre_line, heights, turn=0.0, width=WIDTH):
-    """A flat road band along points (x, z) with a height per point, two triangles per step."""
+    """A flat road band along points (x, z) with a height per point, two triangles per step, painted grey."""
     vertices, triangles = [], []
     for i, ((x, z), y) in enumerate(zip(centre_line, heights)):
         rx, rz = sideways(centre_line, i, turn)
@@ -85,7 +92,7 @@ def strip_mesh(centre_line, heights, turn=0.0, width=WIDTH):
         if i > 0:
             a = 2 * (i - 1)
             triangles += [a, a + 2, a + 1, a + 1, a + 2, a + 3]
-    return {"vertices": vertices, "triangles": triangles}
+    return {"vertices": vertices, "triangles": triangles, "colors": [ROAD_GREY] * len(vertices)}
 
 
 class MeshBuilder:
@@ -240,8 +247,8 @@ def road_colliders(line, heights):
         for side, sign in (("Left", -1), ("Right", 1)):
             offset = WIDTH / 2 + KERB[0] / 2
             edge = (mid[0] + sign * fz * offset, mid[1], mid[2] - sign * fx * offset)
-            nodes.append(box("Kerb%s_%d" % (side, k), SIDE_LAYER, along_up(edge, (KERB[1] - SLAB) / 2),
-                             (KERB[0], KERB[1] + SLAB, length + 2 * reach + 0.5), rotation))
+            nodes.append(box("Kerb%s_%d" % (side, k), SIDE_LAYER, along_up(edge, (SIDE_WALL_HEIGHT - SLAB) / 2),
+                             (KERB[0], SIDE_WALL_HEIGHT + SLAB, length + 2 * reach + 0.5), rotation))
     return nodes
 
 
@@ -403,8 +410,8 @@ def edge_boxes(prefix, line, side, steps):
         b = (xb + rb[0] * offset, zb + rb[1] * offset)
         length = math.hypot(b[0] - a[0], b[1] - a[1])
         nodes.append(box("%s_%d" % (prefix, i + 1), SIDE_LAYER,
-                         ((a[0] + b[0]) / 2, (KERB[1] - SLAB) / 2, (a[1] + b[1]) / 2),
-                         (KERB[0], KERB[1] + SLAB, length + 0.3),
+                         ((a[0] + b[0]) / 2, (SIDE_WALL_HEIGHT - SLAB) / 2, (a[1] + b[1]) / 2),
+                         (KERB[0], SIDE_WALL_HEIGHT + SLAB, length + 0.3),
                          (0, math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])), 0)))
     return nodes
 
@@ -413,7 +420,7 @@ def fork_piece(name, merge):
     """The template and meshes of a fork (or merge) piece. Its markers: "Waypoint_1" on the single road (the
     fork or merge point of the lap's graph) and "Lane" + side + "_" + n along each lane in driving order."""
     flat = [0.0] * (FORK_STEPS + 1)
-    surface, kerbs, lines = {"vertices": [], "triangles": []}, MeshBuilder(), MeshBuilder()
+    surface, kerbs, lines = {"vertices": [], "triangles": [], "colors": []}, MeshBuilder(), MeshBuilder()
     colliders = [box("Collider_1", ROAD_LAYER, (0, -SLAB / 2, FORK_LENGTH / 2),
                      (2 * (FORK_OFFSET + WIDTH / 2 + KERB[0]), SLAB, FORK_LENGTH))]
     markers = [("Waypoint_1", (0.0, FORK_LENGTH - 4 if merge else 4.0))]
@@ -423,6 +430,7 @@ def fork_piece(name, merge):
         base = len(surface["vertices"])
         surface["vertices"] += band["vertices"]
         surface["triangles"] += [base + t for t in band["triangles"]]
+        surface["colors"] += band["colors"]
         apart = [i for i in lanes_apart(line, side) if i < FORK_STEPS]
         # Where the lanes overlap, the inner edge runs over the other lane's road: no line there. Where they part,
         # a painted line and the grass between: no wall, so a car pushed into the wrong lane can still cross.

@@ -141,6 +141,12 @@ def world_objects(start, yaw, light_angle, sky, weather=SUNNY, look=None, silent
             "fields": {"floraDecoration": look["flora"]}}]},
         # Wrecked cars shed their voxels into this pool.
         {"name": "VehicleParticleManager", "components": [{"type": "VehicleParticleManager"}]},
+        # The marks every skidding car lays, one mesh for the race.
+        {"name": "Skidmarks", "components": [{"type": "MeshFilter"},
+                                             {"type": "MeshRenderer", "fields": {
+                                                 "materials": [{"asset": "Skidmarks", "type": "Material"}],
+                                                 "castShadows": False}},
+                                             {"type": "Skidmarks"}]},
         {"template": "sounds/SoundPlayer", "name": "SoundPlayer"},
         # The settings' music switch reaches it through the mixer's snapshots.
         {"name": "Music", "components": [{"type": "AudioSource", "fields": {
@@ -157,13 +163,26 @@ def race_components():
                 "spawnPoints": [{"ref": "Level/SpawnPoints/SpawnPoint_%d" % (i + 1)} for i in range(SPAWNS)],
                 "levelTransform": {"ref": "Level"},
                 "graphPath": {"ref": "Level/Path"}}},
-            {"type": "ControlController"}]
+            {"type": "ControlController", "fields": dict(
+                {root: {"ref": HUD + "/Controls/" + root} for root in ("steeringWheel", "swipe", "touch", "joystick")},
+                actions=[{"asset": "Sprites/Actions/action_" + b, "type": "Sprite"} for b in BOOSTERS])}]
+
+
+HUD = "Level/GameMenu/Panel/RaceHUD"
+# The nine action boosters, whose icons the booster button shows.
+BOOSTERS = ["BombAction", "ElectricRayAction", "EMPAction", "IceBallAction", "MineAction", "RocketAction",
+            "RepairAction", "ShieldAction", "SpeedUpAction"]
+STANDINGS_ROWS = 6
 
 
 def game_menu():
-    """The race screens under "GameMenu/Panel", where the menu looks them up, and the scene's fade over them."""
-    screens = [{"template": "templates/RaceScreens/" + n, "name": n}
-               for n in ("RaceHUD", "PausePanel", "NotificationToast")]
+    """The race screens under "GameMenu/Panel", where the menu looks them up, and the scene's fade over them.
+    The HUD fills the standings page's rows as the racers finish; they show only with that page, never over the
+    race."""
+    rows = [{"ref": "Level/GameMenu/Panel/ResultTable/Standings/Row_%d" % (i + 1)} for i in range(STANDINGS_ROWS)]
+    screens = [{"template": "templates/RaceScreens/RaceHUD", "name": "RaceHUD",
+                "overrides": {".": {"RaceView": {"rows": rows}}}}]
+    screens += [{"template": "templates/RaceScreens/" + n, "name": n} for n in ("PausePanel", "NotificationToast")]
     screens += [{"template": "templates/RaceScreens/TutorialToast", "name": "TutorialToast"},
                 {"name": "ResultBanner"}]
     screens += [{"template": "templates/RaceScreens/" + n, "name": n} for n in ("ResultProfit", "ResultTable")]
@@ -437,7 +456,7 @@ def spread(candidates, count, n):
 # The tutorial lap's lessons, by piece: the booster lesson comes right after a row of pick-up pads.
 LESSONS = [(1, "InputTutorial"), (3, "NitroTutorial"), (7, "CrashTutorial"), (11, "RepairTutorial"),
            (14, "BoosterActionTutorial")]
-LESSON_PICKUP_PIECE = 13
+LESSON_PICKUP_PIECES = (12, 13)
 CONTROLS = {"ref": "Level", "component": "ControlController"}
 
 
@@ -460,8 +479,10 @@ def boosters(name, placed, taken):
     """Rows of action pads, speed-up and repair pads and one lane of caps, spread round the lap."""
     items = []
     if name == "01-tutorial":
-        # Three abreast cover the road, so the lesson after them always finds a booster to fire.
-        items += [put(PAD + "BoosterAction", "BoosterAction", placed[LESSON_PICKUP_PIECE], 0.5, x) for x in (-4, 0, 4)]
+        # Two rows of three abreast cover the road: the opponents ahead spend a row as they pass, and the
+        # other has recharged by the time the player comes, so the lesson after them finds a booster to fire.
+        for piece in LESSON_PICKUP_PIECES:
+            items += [put(PAD + "BoosterAction", "BoosterAction", placed[piece], 0.5, x) for x in (-4, 0, 4)]
     n = len(placed)
     picks = spread(free_pieces(placed, taken), 6, n)
     roles = ["action", "speed", "caps", "action", "repair", "speed"]
@@ -477,10 +498,18 @@ def boosters(name, placed, taken):
         else:
             items += [put(PAD + "CollectableCap", "CollectableCap", p, f, side) for f in (0.1, 0.3, 0.5, 0.7, 0.9)]
         taken.add(i)
+    if name != "01-tutorial":
+        # A slow-down pad and an oil slick in one lane each; the other lane drives round them.
+        for k, i in enumerate(spread(free_pieces(placed, taken), 2, n)):
+            kind = "BoosterSpeedDown" if k == 0 else "OilSlick"
+            items.append(put(PAD + kind, kind, placed[i], 0.5, -3.0 if k == 0 else 3.0))
+            taken.add(i)
     return {"name": "Boosters", "children": items}
 
 
 HAZARD = "templates/Hazards/"
+# A blade's centre stands this far inside the road edge: with its reach of 1.6 it cuts into the outer lane.
+SAW_INSET = 1.2
 SNOW_TRACKS = {"12-frozen_lake", "13-pine_forest", "14-ice_cave", "15-snow_pass", "16-glacier"}
 # The rail oval, 120 x 60, lies across the far straight of the railway yard, well clear of the grid; its trains
 # start off the road.
@@ -500,8 +529,8 @@ def railway_pieces(placed, at):
 
 
 def factory_hazards(placed, taken):
-    """The factory's machines: the sweeping ones stand beside the road, the barrier and bumps across a straight
-    leave a way through."""
+    """The factory's machines: the barrier and bumps across a straight leave a way through; the blades, the rail
+    and the piston stand so that they reach the lane next to them and leave the other one clear."""
     items = []
     n = len(placed)
     straights = spread(free_pieces(placed, taken, straight=True), 2, n)
@@ -510,12 +539,12 @@ def factory_hazards(placed, taken):
         taken.add(i)
     beside = spread(free_pieces(placed, taken), 6, n)
     layout = [
-        ("SawBlade", 0.5, HALF_WIDTH + 2.0, 0.0),
-        ("Saw", 0.1, -(HALF_WIDTH + 2.0), 0.0),             # the rail runs along the road edge
-        ("Piston", 0.5, -(HALF_WIDTH + 4.0), 90.0),         # the ram reaches only the outer lane
+        ("SawBlade", 0.5, HALF_WIDTH - SAW_INSET, 0.0),     # spins in the outer lane
+        ("Saw", 0.1, -(HALF_WIDTH - SAW_INSET), 0.0),       # its rail runs along the lane by the edge
+        ("Piston", 0.5, -(HALF_WIDTH + 4.0), 90.0),         # the ram strokes out into the outer lane
         ("Propeller", 0.5, HALF_WIDTH + 3.0, -90.0),        # blows across the road towards itself
         ("RocketLauncher", 0.5, HALF_WIDTH + 5.0, 0.0),
-        ("SawBlade", 0.5, -(HALF_WIDTH + 2.0), 0.0),
+        ("SawBlade", 0.5, -(HALF_WIDTH - SAW_INSET), 0.0),
     ]
     for i, (kind, f, lateral, turn_by) in zip(beside, layout):
         items.append(put(HAZARD + kind, kind, placed[i], f, lateral, turn_by))
@@ -602,8 +631,9 @@ def campaign_scene(name, half, weather, road):
                  {"name": "Ground", "children": ground_tiles([p["position"] for p in all_pieces(placed)],
                                                              dressing_of(name, road)["tile"])},
                  spawn_points(start, 0.0),
+                 minimap_place(placed),
                  game_menu()]}
-    taken = {i for i, _ in LESSONS} | {LESSON_PICKUP_PIECE} if name == "01-tutorial" else set()
+    taken = {i for i, _ in LESSONS} | set(LESSON_PICKUP_PIECES) if name == "01-tutorial" else set()
     if name == "01-tutorial":
         level["children"].append(tutorials(placed))
     machines = hazards(name, placed, taken)
@@ -645,17 +675,37 @@ def scenery(name, placed, area):
 
 # ---- track pictures: the results' share card shows "Cups/<season>/<thumbnail>" ----------------------------
 
-THUMB = 128
+THUMB = 256
+THUMB_MARGIN = 16
+
+
+def thumbnail_frame(placed):
+    """The road's centre lines sampled, and the ground the picture covers: its centre and the side of the
+    square, in world units."""
+    points = [q for p in all_pieces(placed) for q in road_line(p)]
+    xs, zs = [q[0] for q in points], [q[2] for q in points]
+    span = max(max(xs) - min(xs), max(zs) - min(zs)) + 2 * WIDTH
+    cx, cz = (max(xs) + min(xs)) / 2, (max(zs) + min(zs)) / 2
+    return points, cx, cz, span * THUMB / (THUMB - 2 * THUMB_MARGIN)
+
+
+def minimap_place(placed):
+    """The mini-map's area: a square lying on the ground under the track's picture, drawn by nobody. The HUD
+    reads car positions in its plane (its local x and y are east and north)."""
+    _, cx, cz, side = thumbnail_frame(placed)
+    size = side / 10.0  # the plane mesh is 10 units across
+    return {"name": "MiniMapPlace", "transform": {"position": [r(cx), 0.0, r(cz)], "rotation": [90, 0, 0],
+                                                  "scale": [r(size), r(size), r(size)]},
+            "components": [{"type": "MeshFilter", "fields": {"mesh": {"asset": "RoadElements/Meshes/Ground Tile",
+                                                                      "type": "Mesh"}}},
+                           {"type": "MeshRenderer", "enabled": False}]}
 
 
 def thumbnail(name, half, road):
     """The lap seen from above, north up, on its ground colour, the start line in white."""
     placed, _, _ = lay(half.replace(" ", "") * 2, FORKS.get(name))
-    points = [q for p in all_pieces(placed) for q in road_line(p)]
-    xs, zs = [q[0] for q in points], [q[2] for q in points]
-    span = max(max(xs) - min(xs), max(zs) - min(zs)) + 2 * WIDTH
-    scale = (THUMB - 16) / span
-    cx, cz = (max(xs) + min(xs)) / 2, (max(zs) + min(zs)) / 2
+    points, cx, cz, side = thumbnail_frame(placed)
+    scale = THUMB / side
     rows = [[dressing_of(name, road)["thumb"]] * THUMB for _ in range(THUMB)]
 
     def dot(x, z, radius, colour):
@@ -671,7 +721,7 @@ def thumbnail(name, half, road):
     for q in points:
         dot(q[0], q[2], radius, (94, 96, 102))
     for x in (-4, -2, 0, 2, 4):
-        dot(x, 0.0, 1.2, (255, 255, 255))
+        dot(x, 0.0, 2.0, (255, 255, 255))
     return png(rows)
 
 
@@ -682,6 +732,8 @@ def main():
     missing = [n for n in wanted if n not in layouts]
     if missing:
         raise SystemExit("no layout for " + ", ".join(missing))
+    # The skid marks take their colours, see-through, from the marks' vertices.
+    contentlib.write_json("Skidmarks.material.json", {"shader": "Transparent", "colors": {"_Color": "#FFFFFFFF"}})
     track_scenery.write_assets()
     for theme in THEMES:
         write(theme[0], theme_scene(*theme))

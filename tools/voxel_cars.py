@@ -181,6 +181,12 @@ BODY = {"Tractor": "TractorController", "Cart": "CartController", "Carriage": "C
 SNOW = {"SnowScooter", "BigFoot", "Bobsleigh"}
 # Bodies that bob or jolt their driver move it as one piece, head and all.
 WHOLE_DRIVER = {"Tractor", "Cart", "Carriage"}
+# Bodies of rubber, on tall springs or in low gravity, that squash and hop on every knock.
+SPRINGY = {"BathroomDuck", "BigFoot", "MoonBuggy", "MoonRover"}
+# Cars that run on a caterpillar track: the belt under the rear of the body and its wheels, (centre, size).
+TRACKED = {"SnowScooter": ((0, 0.28, -0.9), (1.4, 0.56, 2.4))}
+BELT_MESH = "Vehicles/Meshes/TrackBelt"
+BELT_TREAD = 0.3  # world units along the belt for one repeat of its texture
 # Two-wheelers keep their wheels, fork and passenger under "Body", held in place by their own component.
 TWO_WHEELERS = {"Motorcycle": "MotorcycleController", "Sidecar": "SidecarController"}
 
@@ -260,6 +266,16 @@ def car_template(name, shape):
         node("Spotlights", (0, 0.6, hi[2])),
         node("Backlights", (0, 0.6, lo[2])),
     ]
+    if name in TRACKED:
+        (tx, ty, tz), (sx, sy, sz) = TRACKED[name]
+        rollers = [node("Roller%d" % k, (0, 0, z), (sx * 0.5, sy * 0.8, sy * 0.8),
+                        children=[node("Tyre", rotation=(0, 0, 90), components=looks(WHEEL_MESH, "Silver"))])
+                   for k, z in enumerate((-sz * 0.35, 0.0, sz * 0.35))]
+        body_children.append(node("Track", (tx, ty, tz), components=[
+            {"type": "MeshFilter", "fields": {"mesh": {"asset": BELT_MESH, "type": "Mesh"}}},
+            {"type": "MeshRenderer", "fields": {"materials": [{"asset": "Vehicles/Materials/TrackBelt",
+                                                               "type": "Material"}]}},
+            {"type": "TrackController", "fields": {"car": {"ref": name, "component": "Car"}}}], children=rollers))
     if name in TWO_WHEELERS:
         body_children += wheel_nodes + [node("Fork", (0, 1.2, 1.4), (0.3, 1.2, 0.3), components=looks(CUBE_MESH, "Silver"))]
         if name == "Sidecar":
@@ -294,6 +310,9 @@ def car_template(name, shape):
     ]
     if name in TWO_WHEELERS:
         components.append({"type": TWO_WHEELERS[name], "fields": {"clearence": 0}})
+    if name in SPRINGY:
+        # The body squashes and springs back, hopping a little, on every knock.
+        components.append({"type": "ElasticCollisionModifier"})
     return node(name, tag="Car", layer=0, components=components, children=[
         body,
         node("Suspension", children=wheel_nodes),
@@ -317,6 +336,10 @@ def garage_template(name, shape):
     for child in children:
         if child["name"] == "Body":
             child["components"] = [{"type": "DestructibleVehicle", "fields": {"wheelType": "Wheel"}}]
+            # A caterpillar track stands still on the stand: its belt turns with a racing car only.
+            for part in child.get("children", []):
+                if part["name"] == "Track":
+                    part["components"] = [c for c in part["components"] if c["type"] != "TrackController"]
     return node(name, children=children)
 
 
@@ -365,6 +388,51 @@ def half_cube():
     return {"vertices": verts, "normals": normals, "uv": uv, "triangles": tris}
 
 
+def belt_mesh(size):
+    """The track's belt: a box whose long faces carry the tread texture along the car, so shifting the texture
+    moves the belt."""
+    hx, hy, hz = (a / 2 for a in size)
+    repeats = size[2] / BELT_TREAD
+    verts, normals, uv, tris = [], [], [], []
+
+    def face(corners, n, along):
+        base = len(verts)
+        for p, t in zip(corners, ((0, 0), (along, 0), (along, 1), (0, 1))):
+            verts.append([round(c, 4) for c in p])
+            normals.append(n)
+            uv.append([round(t[0], 4), t[1]])
+        for a, b, c in ((0, 1, 2), (0, 2, 3)):
+            pa, pb, pc = (corners[k] for k in (a, b, c))
+            u = [pb[i] - pa[i] for i in range(3)]
+            w = [pc[i] - pa[i] for i in range(3)]
+            cross = [u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]]
+            # The same turning order as the cube's faces: front where the normal points.
+            if sum(cross[i] * n[i] for i in range(3)) < 0:
+                b, c = c, b
+            tris.extend([base + a, base + b, base + c])
+
+    face([(-hx, hy, -hz), (-hx, hy, hz), (hx, hy, hz), (hx, hy, -hz)], [0, 1, 0], repeats)
+    face([(-hx, -hy, -hz), (hx, -hy, -hz), (hx, -hy, hz), (-hx, -hy, hz)], [0, -1, 0], repeats)
+    face([(hx, -hy, -hz), (hx, hy, -hz), (hx, hy, hz), (hx, -hy, hz)], [1, 0, 0], repeats)
+    face([(-hx, -hy, -hz), (-hx, -hy, hz), (-hx, hy, hz), (-hx, hy, -hz)], [-1, 0, 0], repeats)
+    face([(-hx, -hy, hz), (hx, -hy, hz), (hx, hy, hz), (-hx, hy, hz)], [0, 0, 1], 1)
+    face([(-hx, -hy, -hz), (-hx, hy, -hz), (hx, hy, -hz), (hx, -hy, -hz)], [0, 0, -1], 1)
+    return {"vertices": verts, "normals": normals, "uv": uv, "triangles": tris}
+
+
+def belt_texture():
+    """Dark rubber with a lighter cleat across it: one repeat of the tread."""
+    rows = []
+    for y in range(16):
+        row = []
+        for x in range(32):
+            cleat = 10 <= x < 16
+            edge = y in (0, 15)
+            row.append((70, 72, 78) if cleat else (38, 40, 44) if not edge else (28, 29, 32))
+        rows.append(row)
+    return contentlib.png(rows)
+
+
 def write_file(path, doc):
     contentlib.write_json(path, doc, dumps(doc) + "\n")
 
@@ -394,6 +462,12 @@ def main():
                {"dynamicFriction": 0, "staticFriction": 0, "bounciness": 0, "frictionCombine": "Minimum"})
     write_file(CUBE_MESH + ".mesh.json", half_cube())
     write_file(WHEEL_MESH + ".mesh.json", {"primitive": "Cylinder"})
+    for (_, size) in TRACKED.values():
+        write_file(BELT_MESH + ".mesh.json", belt_mesh(size))
+    contentlib.write_bytes("Vehicles/TrackBelt.png", belt_texture())
+    write_file("Vehicles/Materials/TrackBelt.material.json",
+               {"shader": "Standard", "colors": {"_Color": "#FFFFFFFF"},
+                "textures": {"_MainTex": {"texture": "Vehicles/TrackBelt"}}})
     print(f"{len(cars)} cars, {len(used)} cube colours")
 
 

@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,7 @@ void Component::SetEnabled(bool value) {
     if (value && !enabledCalled_) {
         enabledCalled_ = true;
         engine.onComponentEnabled(this);
+        CallbackProfiler::Scope timed(this);
         try {
             OnEnable();
         } catch (const std::exception& e) {
@@ -52,6 +54,7 @@ void Component::SetEnabled(bool value) {
     } else if (!value && enabledCalled_) {
         enabledCalled_ = false;
         engine.onComponentDisabled(this);
+        CallbackProfiler::Scope timed(this);
         try {
             OnDisable();
         } catch (const std::exception& e) {

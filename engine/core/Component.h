@@ -116,6 +116,9 @@ public:
     /// Called on the clone right after Instantiate copied this component (before its creation step).
     virtual void OnCloned() {}
 
+    /// The detail::CallbackBits of the steps and handlers this component's class overrides.
+    unsigned implementedCallbacks() const { return callbacks_; }
+
     bool hasAwoken() const { return awoken_; }
     bool hasStarted() const { return started_; }
 

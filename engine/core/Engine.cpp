@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@ Engine* g_current = nullptr;
 
 template <class F>
 void guarded(Component* c, const char* step, F&& f) {
+    CallbackProfiler::Scope timed(c);
     try {
         f();
     } catch (const std::exception& e) {
@@ -375,6 +377,7 @@ std::shared_ptr<RoutineState> Engine::startRoutine(Component* owner, Routine rou
 void Engine::resumeRoutine(const std::shared_ptr<RoutineState>& s) {
     if (s->done || s->killed || s->running || !s->handle) return;
     auto keepOwner = s->owner->shared_from_this();
+    CallbackProfiler::Scope timed(s->owner);
     s->running = true;
     s->handle.promise().wait = RoutineWait{};
     s->handle.resume();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,11 @@ GameObject* parentObjectOf(const GameObject* go) {
     return p ? p->gameObject() : nullptr;
 }
 }  // namespace detail
+
+namespace {
+unsigned long long g_layerChanges = 0;
+unsigned long long g_callbackChanges = 0;
+}
 
 GameObject::GameObject() = default;
 GameObject::~GameObject() = default;
@@ -87,8 +93,13 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A game object's layer must be between 0 and 31.");
         return;
     }
+    if (layer_ != layer) ++g_layerChanges;
     layer_ = layer;
 }
+
+unsigned long long GameObject::layerChanges() { return g_layerChanges; }
+
+unsigned long long GameObject::callbackChanges() { return g_callbackChanges; }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
@@ -101,17 +112,33 @@ void GameObject::SetActive(bool value) {
 void GameObject::updateActiveInHierarchy(bool parentActive) {
     bool now = activeSelf_ && parentActive && !isDetached() && !destroyed_;
     if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
-    if (now) {
-        activateComponents();
-        // Creation steps may have switched this object off again.
-        if (!activeInHierarchy_) return;
-    } else {
+    if (!now) {
+        activeInHierarchy_ = false;
         deactivateComponents();
+        for (Transform* child : transform_->childrenSnapshot()) {
+            if (child->gameObject()->isDestroyed()) continue;
+            child->gameObject()->updateActiveInHierarchy(false);
+        }
+        return;
     }
-    for (Transform* child : transform_->childrenSnapshot()) {
-        if (child->gameObject()->isDestroyed()) continue;
-        child->gameObject()->updateActiveInHierarchy(activeInHierarchy_);
+    // The whole subtree is active before any of its creation steps runs, so a parent's enable step that builds
+    // under a child builds under an active object (its clones get their own steps at once).
+    std::vector<std::weak_ptr<Object>> activated;
+    auto mark = [&activated](GameObject* go, auto& self) -> void {
+        go->activeInHierarchy_ = true;
+        activated.push_back(go->weak_from_this());
+        for (Transform* child : go->transform_->childrenSnapshot()) {
+            GameObject* c = child->gameObject();
+            if (c->isDestroyed() || c->activeInHierarchy_ || !c->activeSelf_ || c->isDetached() || c->destroyed_) continue;
+            self(c, self);
+        }
+    };
+    mark(this, mark);
+    for (auto& w : activated) {
+        auto o = w.lock();
+        auto* go = static_cast<GameObject*>(o.get());
+        // Creation steps may have switched an object off again.
+        if (go != nullptr && go->activeInHierarchy_ && !go->destroyed_) go->activateComponents();
     }
 }
 
@@ -126,6 +153,7 @@ void GameObject::deactivateComponents() {
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             engine.onComponentDisabled(c.get());
+            CallbackProfiler::Scope timed(c.get());
             try {
                 c->OnDisable();
             } catch (const std::exception& e) {
@@ -139,6 +167,7 @@ Component* GameObject::AddComponentInstance(std::shared_ptr<Component> component
     Component* raw = component.get();
     raw->gameObject_ = this;
     if (callbackMask != ~0u) raw->callbacks_ = callbackMask;
+    if ((componentCallbacks_ | raw->callbacks_) != componentCallbacks_) ++g_callbackChanges;
     componentCallbacks_ |= raw->callbacks_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_ && !isDetached()) Engine::current().queueAwake(this);

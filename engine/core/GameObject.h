@@ -32,6 +32,8 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Increases whenever any object's layer changes.
+    static unsigned long long layerChanges();
 
     Transform* transform() const { return transform_; }
     Scene* scene() const;
@@ -58,6 +60,8 @@ public:
     /// Every callback kind (detail::CallbackBits) that a component ever added here implements; never cleared, so
     /// a zero bit means no component here can want that call.
     unsigned componentCallbacks() const { return componentCallbacks_; }
+    /// Increases whenever any object's componentCallbacks() gains a step or handler.
+    static unsigned long long callbackChanges();
     Component* GetComponentByTypeName(std::string_view typeName) const;
 
     /// Finds an active object by name in the loaded scenes, or by slash path from a root ("A/B/C").

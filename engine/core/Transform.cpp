@@ -22,9 +22,45 @@ Transform::Transform(const Transform& other)
 
 namespace {
 unsigned long long g_watchedChangeVersion = 0;
+unsigned long long g_hierarchyVersion = 0;
+std::vector<Transform*> g_movedWatched;  // destroyed ones leave a null
+}  // namespace
+
+Transform::~Transform() {
+    if (movedSlot_ >= 0 && static_cast<size_t>(movedSlot_) < g_movedWatched.size() && g_movedWatched[movedSlot_] == this)
+        g_movedWatched[movedSlot_] = nullptr;
 }
 
 unsigned long long Transform::watchedChangeVersion() { return g_watchedChangeVersion; }
+
+unsigned long long Transform::hierarchyVersion() { return g_hierarchyVersion; }
+
+void Transform::Watch() {
+    watched_ = true;
+    listMoved();
+}
+
+void Transform::listMoved() {
+    if (movedSlot_ >= 0) return;
+    movedSlot_ = static_cast<int>(g_movedWatched.size());
+    g_movedWatched.push_back(this);
+}
+
+void Transform::Unlist() {
+    if (movedSlot_ < 0) return;
+    if (static_cast<size_t>(movedSlot_) < g_movedWatched.size() && g_movedWatched[movedSlot_] == this)
+        g_movedWatched[movedSlot_] = nullptr;
+    movedSlot_ = -1;
+}
+
+void Transform::TakeMovedWatched(std::vector<Transform*>& out) {
+    for (Transform* t : g_movedWatched) {
+        if (t == nullptr) continue;
+        t->movedSlot_ = -1;
+        out.push_back(t);
+    }
+    g_movedWatched.clear();
+}
 
 void Transform::markDirty() {
     if (dirty_) {
@@ -33,7 +69,10 @@ void Transform::markDirty() {
     }
     dirty_ = true;
     ++changeVersion_;
-    if (watched_) ++g_watchedChangeVersion;
+    if (watched_) {
+        ++g_watchedChangeVersion;
+        listMoved();
+    }
     for (Transform* c : children_) c->markDirty();
 }
 
@@ -282,10 +321,12 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 void Transform::removeChild(Transform* child) {
+    ++g_hierarchyVersion;
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
 void Transform::attachChild(Transform* child, int index) {
+    ++g_hierarchyVersion;
     if (index < 0 || index >= static_cast<int>(children_.size())) {
         children_.push_back(child);
     } else {

@@ -16,6 +16,7 @@ class Transform : public Component {
 public:
     Transform();
     Transform(const Transform& other);
+    ~Transform() override;
 
     // Local values.
     const Vector3& localPosition() const { return localPosition_; }
@@ -89,12 +90,20 @@ public:
 
     /// Increases whenever the world pose of this transform may have changed (own or an ancestor's change).
     unsigned changeVersion() const { return changeVersion_; }
-    /// Counts this transform's moves in watchedChangeVersion() from now on (bodies, colliders and the links between
-    /// a collider and its body: the physics sync need not look at a world where none of them moved).
-    void Watch() { watched_ = true; }
+    /// Counts this transform's moves in watchedChangeVersion() and lists it for TakeMovedWatched() from now on
+    /// (bodies, colliders and the links between a collider and its body: the physics sync looks only at what
+    /// moved). Lists it once at once, so whoever watches it sees its present pose.
+    void Watch();
     /// Increases whenever a watched transform's changeVersion() does. A watched transform under an unwatched one
     /// that moves counts too, unless its world pose was not read since its last counted change.
     static unsigned long long watchedChangeVersion();
+    /// Appends to `out` every watched transform whose world pose may have changed since it was last taken, each
+    /// once, and starts a new list. A taker reads the pose of those it cares about (that keeps them counted).
+    static void TakeMovedWatched(std::vector<Transform*>& out);
+    /// Takes this transform off that list again, when its watcher has just seen the move itself.
+    void Unlist();
+    /// Increases whenever any transform changes parent.
+    static unsigned long long hierarchyVersion();
 
     /// A RectTransform (lets layout code walk the tree without a type test per node).
     bool isRect() const { return isRect_; }
@@ -107,6 +116,7 @@ private:
     friend class Object;
     friend class Engine;
     void markDirty();
+    void listMoved();
     void updateWorld() const;
     void removeChild(Transform* child);
     void attachChild(Transform* child, int index = -1);
@@ -120,6 +130,7 @@ private:
 
     mutable bool dirty_ = true;
     bool watched_ = false;
+    int movedSlot_ = -1;  // place in the list of moved watched transforms, -1 when not listed
     mutable Matrix4x4 world_;
     mutable Vector3 worldPosition_{0, 0, 0};
     mutable Quaternion worldRotation_{0, 0, 0, 1};

@@ -59,6 +59,7 @@ constexpr float kKeySpeed = 3.0f;
 struct State {
     Pressable keys, mouse, buttons;
     Vector2 mouse_pos, mousePrev;
+    Vector2 scroll;
     std::vector<TouchSlot> slots;
     std::vector<Touch> touches;
     std::unordered_map<std::string, AxisState> axes{{"Horizontal", {}}, {"Vertical", {}}};
@@ -136,6 +137,7 @@ Vector3 Input::mousePosition() { return Vector3(st().mouse_pos, 0); }
 bool Input::GetMouseButton(int b) { return st().mouse.held.count(mouseKey(b)) > 0; }
 bool Input::GetMouseButtonDown(int b) { return st().mouse.down.count(mouseKey(b)) > 0; }
 bool Input::GetMouseButtonUp(int b) { return st().mouse.up.count(mouseKey(b)) > 0; }
+Vector2 Input::mouseScrollDelta() { return st().scroll; }
 
 int Input::touchCount() { return static_cast<int>(st().touches.size()); }
 Touch Input::GetTouch(int i) {
@@ -169,6 +171,7 @@ void Input::NewFrame(float dt) {
     s.mouse.age();
     s.buttons.age();
     s.mousePrev = s.mouse_pos;
+    s.scroll = Vector2();
     std::erase_if(s.slots, [](const TouchSlot& t) {
         return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
     });
@@ -182,6 +185,7 @@ void Input::NewFrame(float dt) {
 void Input::SetKey(std::string_view name, bool down) { down ? st().keys.press(name) : st().keys.release(name); }
 void Input::SetMousePosition(const Vector2& p) { st().mouse_pos = p; }
 void Input::SetMouseButton(int b, bool down) { down ? st().mouse.press(mouseKey(b)) : st().mouse.release(mouseKey(b)); }
+void Input::AddMouseScroll(const Vector2& d) { st().scroll = st().scroll + d; }
 void Input::SetTouch(int id, const Vector2& p, TouchPhase phase) { touchEvent(id, p, phase); }
 void Input::SetControllerAxis(std::string_view name, float v) {
     if (AxisState* a = axis(name)) a->controller = std::clamp(v, -1.0f, 1.0f);
@@ -211,6 +215,12 @@ void Input::FinishFrame() {
     update(s.axes["Vertical"], keyAxis(s.keys, "s", "down", "w", "up"));
 }
 
+void Input::PublishTouches() {
+    auto& s = st();
+    s.touches.clear();
+    for (auto& t : s.slots) s.touches.push_back(t.touch);
+}
+
 void Input::Reset() {
     auto& s = st();
     s.keys.clear();
@@ -220,6 +230,7 @@ void Input::Reset() {
     s.touches.clear();
     for (auto& [name, a] : s.axes) a = AxisState{};
     s.mouse_pos = s.mousePrev = Vector2();
+    s.scroll = Vector2();
 }
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    /// The mouse wheel's turn this frame: y positive away from the user (scroll up), x to the right; in
+    /// notches.
+    static Vector2 mouseScrollDelta();
 
     static int touchCount();
     /// Out of range gives a default touch.
@@ -51,12 +54,17 @@ public:
     static void SetKey(std::string_view name, bool down);
     static void SetMousePosition(const Vector2& position);
     static void SetMouseButton(int button, bool down);
+    /// Adds a wheel turn to this frame's.
+    static void AddMouseScroll(const Vector2& delta);
     /// A real finger (ids from 1; 0 is the mouse's). Phases Began, Moved, Ended or Canceled.
     static void SetTouch(int fingerId, const Vector2& position, TouchPhase phase);
     static void SetControllerAxis(std::string_view name, float value);
     static void SetButton(std::string_view name, bool down);
     /// Ends the feeding of a frame: derives the mouse's touch and the axes.
     static void FinishFrame();
+    /// Makes touches fed after FinishFrame visible in this frame's touch list (a second source, such as a
+    /// scripted driver, that feeds after the first).
+    static void PublishTouches();
     /// Forgets everything (tests, losing focus).
     static void Reset();
 };

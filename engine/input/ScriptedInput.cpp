@@ -40,6 +40,9 @@ void ScriptedInput::PressMouse(int b) {
 void ScriptedInput::ReleaseMouse(int b) {
     pending_.push_back([b] { Input::SetMouseButton(b, false); });
 }
+void ScriptedInput::ScrollMouse(const Vector2& d) {
+    pending_.push_back([d] { Input::AddMouseScroll(d); });
+}
 void ScriptedInput::BeginTouch(int id, const Vector2& p) {
     fingers_[id] = p;
     pending_.push_back([id, p] { Input::SetTouch(id, p, TouchPhase::Began); });

@@ -25,6 +25,8 @@ public:
     void MoveMouse(const Vector2& position);
     void PressMouse(int button = 0);
     void ReleaseMouse(int button = 0);
+    /// Turns the wheel in the next frame (y positive: scroll up), in notches.
+    void ScrollMouse(const Vector2& delta);
     void BeginTouch(int fingerId, const Vector2& position);
     void MoveTouch(int fingerId, const Vector2& position);
     void EndTouch(int fingerId);

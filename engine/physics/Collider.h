@@ -96,6 +96,11 @@ private:
     Vector3 shapeScale_{1, 1, 1};
     unsigned seenVersion_ = ~0u;
     int seenLayer_ = -1;
+    unsigned syncPass_ = 0;  // the world's sync that last visited it
+    // The body above it, as last found, and the hierarchy and body set it was found in.
+    Rigidbody* bodyAbove_ = nullptr;
+    unsigned long long bodyAboveHierarchy_ = ~0ull;
+    unsigned long long bodyAboveBodies_ = ~0ull;
     std::vector<uint64_t> pairKeys_;  // tracked pairs it is in
     struct ChainLink {
         const Transform* transform;

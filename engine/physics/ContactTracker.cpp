@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -43,9 +44,13 @@ uint64_t ContactTracker::keyOf(const Collider* a, const Collider* b) {
 
 ContactTracker::Pair& ContactTracker::pairFor(Collider* a, Collider* b) {
     uint64_t key = keyOf(a, b);
+    Slot& slot = slots_[slotOf(key)];
+    if (slot.pair != nullptr && slot.key == key) return *slot.pair;
     Pair& p = pairs_[key];
+    slot = {key, &p};
     if (!p.sides) {
-        order_.push_back(key);
+        p.key = key;
+        order_.push_back(&p);
         a->pairKeys_.push_back(key);
         b->pairKeys_.push_back(key);
         auto s = std::make_shared<Sides>();
@@ -89,18 +94,24 @@ void ContactTracker::Collect() {
         if (count == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // Without a compound on either side every point is of the same two colliders.
+        const bool single = !o0->getCollisionShape()->isCompound() && !o1->getCollisionShape()->isCompound();
         Collider *lastA = nullptr, *lastB = nullptr;
-        Pair* p = nullptr;
+        Collider* first = single ? PhysicsWorld::colliderOf(o0, -1) : nullptr;
+        Pair* p = single ? met(first, PhysicsWorld::colliderOf(o1, -1)) : nullptr;
+        if (single && p == nullptr) continue;
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& cp = m->getContactPoint(j);
-            Collider* ca = PhysicsWorld::colliderOf(o0, cp.m_index0);
-            Collider* cb = PhysicsWorld::colliderOf(o1, cp.m_index1);
-            if (ca != lastA || cb != lastB) {
-                lastA = ca;
-                lastB = cb;
-                p = met(ca, cb);
+            Collider* ca = single ? first : PhysicsWorld::colliderOf(o0, cp.m_index0);
+            if (!single) {
+                Collider* cb = PhysicsWorld::colliderOf(o1, cp.m_index1);
+                if (ca != lastA || cb != lastB) {
+                    lastA = ca;
+                    lastB = cb;
+                    p = met(ca, cb);
+                }
+                if (p == nullptr) continue;
             }
-            if (p == nullptr) continue;
             if (cp.getDistance() <= 0) p->touching = true;
             if (!p->wantsPoints) continue;
             // The normal points from body 1 to body 0; keep it pointing towards side 0.
@@ -116,18 +127,16 @@ void ContactTracker::Collect() {
         if (Pair* p = met(PhysicsWorld::colliderOf(t.a, -1), PhysicsWorld::colliderOf(t.b, -1))) p->touching = true;
     size_t kept = 0;
     for (size_t i = 0; i < order_.size(); ++i) {
-        const uint64_t key = order_[i];
-        auto it = pairs_.find(key);
-        if (it == pairs_.end()) continue;
-        Pair& p = it->second;
+        Pair& p = *order_[i];
         if (p.stamp == stamp_) {
             if (p.active) {
-                queue(Phase::Stay, p);
+                // Whether anyone hears it was settled when the step first met the pair.
+                if (p.wantsPoints) queue(Phase::Stay, p);
             } else if (p.touching) {
-                activate(key, p);
+                activate(p.key, p);
                 queue(Phase::Enter, p);
             }
-            order_[kept++] = key;
+            order_[kept++] = &p;
             continue;
         }
         if (p.active) {
@@ -135,13 +144,20 @@ void ContactTracker::Collect() {
             p.impulse = Vector3(0, 0, 0);
             queue(Phase::Exit, p);
         }
+        const uint64_t key = p.key;  // erase must not read it from the node it frees
         forget(key, p);
-        pairs_.erase(it);
+        erase(key);
     }
     order_.resize(kept);
 }
 
 void ContactTracker::activate(uint64_t, Pair& p) { p.active = true; }
+
+void ContactTracker::erase(uint64_t key) {
+    Slot& slot = slots_[slotOf(key)];
+    if (slot.key == key) slot = {};
+    pairs_.erase(key);
+}
 
 void ContactTracker::forget(uint64_t key, Pair& p) {
     p.active = false;
@@ -162,21 +178,28 @@ void ContactTracker::ColliderRemoved(Collider* c) {
             queue(Phase::Exit, p);
         }
         forget(key, p);
-        pairs_.erase(it);
-        std::erase(order_, key);
+        std::erase(order_, &p);
+        erase(key);
     }
     c->pairKeys_.clear();
 }
 
-bool ContactTracker::heard(Phase phase, const Pair& p) {
+unsigned ContactTracker::handlerBit(Phase phase, bool trigger) {
     using namespace detail;
     static constexpr unsigned kBits[2][3] = {{kCollisionEnter, kCollisionStay, kCollisionExit},
                                              {kTriggerEnter, kTriggerStay, kTriggerExit}};
-    const unsigned bit = kBits[p.trigger ? 1 : 0][static_cast<int>(phase)];
-    const Sides& s = *p.sides;
-    for (int i = 0; i < 2; ++i)
-        if ((s.owner[i]->componentCallbacks() | s.object[i]->componentCallbacks()) & bit) return true;
-    return false;
+    return kBits[trigger ? 1 : 0][static_cast<int>(phase)];
+}
+
+bool ContactTracker::heard(Phase phase, Pair& p) {
+    // An object's callback kinds only ever grow, and every growth is counted.
+    if (p.handlersAt != GameObject::callbackChanges()) {
+        p.handlersAt = GameObject::callbackChanges();
+        const Sides& s = *p.sides;
+        p.handlers = 0;
+        for (int i = 0; i < 2; ++i) p.handlers |= s.owner[i]->componentCallbacks() | s.object[i]->componentCallbacks();
+    }
+    return (p.handlers & handlerBit(phase, p.trigger)) != 0;
 }
 
 void ContactTracker::queue(Phase phase, Pair& p) {
@@ -232,6 +255,7 @@ void ContactTracker::deliver(const Event& e) {
         c.relativeVelocity = vOther - vSelf;
     }
     GameObject* receivers[2] = {s.owner[self].get(), s.object[self].get()};
+    const unsigned bit = handlerBit(e.phase, e.trigger);
     for (int r = 0; r < 2; ++r) {
         GameObject* go = receivers[r];
         if (r == 1 && go == receivers[0]) break;
@@ -243,6 +267,7 @@ void ContactTracker::deliver(const Event& e) {
             if (!go->activeInHierarchy() || go->isDestroyed()) break;
             Component* comp = comps[i].get();
             if (comp->isDestroyed() || comp == go->transform()) continue;
+            CallbackProfiler::Scope timed((comp->implementedCallbacks() & bit) != 0 ? comp : nullptr);
             try {
                 switch (e.phase) {
                     case Phase::Enter:

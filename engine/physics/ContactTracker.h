@@ -39,6 +39,7 @@ private:
         Rigidbody* rigidbody[2] = {nullptr, nullptr};
     };
     struct Pair {
+        uint64_t key = 0;
         std::shared_ptr<Sides> sides;
         std::vector<ContactPoint> points;  // normals towards side 0
         Vector3 impulse;                   // received by side 0
@@ -47,7 +48,15 @@ private:
         bool touching = false;
         bool active = false;
         bool wantsPoints = false;
+        unsigned handlers = 0;                 // the callback kinds the four objects implement
+        unsigned long long handlersAt = ~0ull;  // GameObject::callbackChanges() when they were read
     };
+    // The pair last found for a key, by a hash of the key: most steps meet the same pairs again.
+    struct Slot {
+        uint64_t key = 0;
+        Pair* pair = nullptr;
+    };
+    static constexpr int kSlotBits = 12;
     struct Event {
         Phase phase;
         bool trigger;
@@ -62,8 +71,13 @@ private:
     /// The pair of two colliders that touch or nearly touch in this step, fresh for the step; null when either
     /// is not simulated.
     Pair* met(Collider* a, Collider* b);
+    /// The detail::CallbackBits bit of the handler a phase calls.
+    static unsigned handlerBit(Phase phase, bool trigger);
     /// Whether a component on either side implements the pair's handler for that phase.
-    static bool heard(Phase phase, const Pair& pair);
+    static bool heard(Phase phase, Pair& pair);
+    static size_t slotOf(uint64_t key) { return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> (64 - kSlotBits)); }
+    /// Erases the pair, and its slot.
+    void erase(uint64_t key);
     void queue(Phase phase, Pair& pair);
     void activate(uint64_t key, Pair& pair);
     void forget(uint64_t key, Pair& pair);
@@ -71,10 +85,11 @@ private:
 
     PhysicsWorld& world_;
     std::unordered_map<uint64_t, Pair> pairs_;
-    // Keys in the order the pairs were first met. Events go out in this order, never the map's: the map's order
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kSlotBits);
+    // The pairs in the order they were first met. Events go out in this order, never the map's: the map's order
     // follows instance ids, which shift with whatever else the process created before (cached templates or not),
     // and the handlers draw random numbers, so the same race would play differently.
-    std::vector<uint64_t> order_;
+    std::vector<Pair*> order_;  // the map's nodes stay put
     std::vector<Event> triggerEvents_, collisionEvents_;
     std::vector<ContactPoint> points_;  // contacts of the queued events
     Collision scratch_;

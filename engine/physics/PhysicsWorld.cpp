@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxBoxContact.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -18,6 +19,10 @@ namespace engine {
 
 using bullet::FromBt;
 using bullet::ToBt;
+
+struct PhysicsWorld::WakeBox {
+    btVector3 min, max;
+};
 
 namespace {
 
@@ -61,6 +66,18 @@ protected:
             btRigidBody* body = m_nonStaticRigidBodies[i];
             if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
             body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
+        }
+    }
+    // Bullet predicts every awake body once more here, only to sweep those that move far in a step; the sweep
+    // is for convex shapes alone, so the other bodies only need their hit fraction reset.
+    void createPredictiveContacts(btScalar dt) override {
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
+        m_predictiveManifolds.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            body->setHitFraction(1.f);
+            if (body->getCcdSquareMotionThreshold() != 0 && body->getCollisionShape()->isConvex())
+                createPredictiveContactsInternal(&body, 1, dt);
         }
     }
 };
@@ -142,6 +159,8 @@ private:
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         if (!trigger || !bullet::IsBoxOrSphere(o0->getCollisionShape()) || !bullet::IsBoxOrSphere(o1->getCollisionShape())) {
+            // Two sleeping (or static) objects are not tested; most pairs are debris asleep on the ground.
+            if (!o0->isActive() && !o1->isActive()) return;
             defaultNearCallback(pair, dispatcher, info);
             return;
         }
@@ -169,9 +188,20 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet reserves room for 4096 manifolds and pair algorithms up front (4 MB); a race keeps a few hundred
+    // at a time, and any beyond the pool come from the heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<EngineDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    boxBox_ = std::make_unique<BoxBoxContact::CreateFunc>();
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxBox_.get());
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // New pairs are found once per step, tree against tree, rather than by a search of both trees for every box
+    // that moved (a race moves a hundred debris boxes a step).
+    broadphase->m_deferedcollide = true;
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<EngineDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     // Gravity, drag and the spin cap are applied by the bodies themselves.
@@ -180,6 +210,8 @@ PhysicsWorld::PhysicsWorld() {
     world_->getSolverInfo().m_numIterations = 6;
     // Sleeping and static objects keep their boxes; moved ones are updated one by one.
     world_->setForceUpdateAllAabbs(false);
+    // A body still for 0.4 s falls asleep; Bullet's own 2 s keeps settled debris in the step for no visible gain.
+    gDeactivationTime = 0.4f;
     filter_ = std::make_unique<PairFilter>(this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     gContactAddedCallback = &onContactAdded;
@@ -224,10 +256,33 @@ void PhysicsWorld::Simulate(float dt) {
     for (Rigidbody* b : bodies_) b->prepareStep(dt, gravity_);
     static_cast<EngineDispatcher*>(dispatcher_.get())->touches.clear();
     world_->stepSimulation(dt, 0, dt);
-    for (Rigidbody* b : bodies_) b->writeBack();
+    for (Rigidbody* b : bodies_)
+        if (b->writeBack() && watchesAlone(b)) b->transform()->Unlist();
+    parkLostBodies();
     syncedVersion_ = Transform::watchedChangeVersion();
     contacts_->Collect();
     contacts_->Dispatch();
+}
+
+void PhysicsWorld::parkLostBodies() {
+    // Well below everything that is not thrown about, a falling body can never meet anything again: it stops
+    // there instead of falling (and being stepped) for the rest of the scene. Bodies that may not sleep fall on.
+    constexpr btScalar kLostDepth = 50;
+    for (Rigidbody* b : bodies_) {
+        btRigidBody* body = b->body_.get();
+        const btBroadphaseProxy* proxy = body != nullptr && b->inWorld_ ? body->getBroadphaseHandle() : nullptr;
+        if (proxy == nullptr) continue;
+        if (b->isKinematic_) {
+            floor_ = std::min(floor_, proxy->m_aabbMin.y());
+            continue;
+        }
+        if (!body->isActive() || body->getActivationState() == DISABLE_DEACTIVATION) continue;
+        if (proxy->m_aabbMax.y() < floor_ - kLostDepth && body->getLinearVelocity().y() < 0) {
+            body->setLinearVelocity(btVector3(0, 0, 0));
+            body->setAngularVelocity(btVector3(0, 0, 0));
+            body->setActivationState(ISLAND_SLEEPING);
+        }
+    }
 }
 
 void PhysicsWorld::SetGravity(const Vector3& g) { gravity_ = g; }
@@ -306,9 +361,11 @@ Rigidbody* PhysicsWorld::findBodyFor(const Collider* c) const {
 
 void PhysicsWorld::AddBody(Rigidbody* b) {
     if (b->world_ != nullptr) return;
+    ++watchRevision_;
     b->world_ = this;
-    b->transform()->Watch();
+    watch(b->transform(), {b, nullptr});
     bodies_.push_back(b);
+    ++bodySet_;
     b->create();
     for (Collider* c : b->GetComponentsInChildren<Collider>()) {
         if (c->world_ != this || findBodyFor(c) != b) continue;
@@ -338,12 +395,16 @@ void PhysicsWorld::AddBody(Rigidbody* b) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* b) {
     if (b->world_ != this) return;
+    ++watchRevision_;
     for (Collider* c : b->children_) contacts_->ColliderRemoved(c);
     b->removeFromWorld();
     b->velocity_ = FromBt(b->body_->getLinearVelocity());
     b->angularVelocity_ = FromBt(b->body_->getAngularVelocity());
     b->world_ = nullptr;
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), b));
+    std::erase(reshaped_, b);
+    unwatch(b->transform(), b);
+    ++bodySet_;
     std::vector<Collider*> orphans = std::move(b->children_);
     b->children_.clear();
     if (b->compound_) {
@@ -369,15 +430,16 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
 
 void PhysicsWorld::AddCollider(Collider* c) {
     if (c->world_ != nullptr) return;
+    ++watchRevision_;
     c->world_ = this;
-    c->transform()->Watch();
+    watch(c->transform(), {nullptr, c});
     Rigidbody* b = findBodyFor(c);
     if (b != nullptr && !c->isTrigger_ && c->canBeOnBody()) {
         c->body_ = b;
         c->onBody_ = true;
         b->children_.push_back(c);
         // Built at the next sync (a car's cubes come one by one); queries sync first, so they see it.
-        b->shapeDirty_ = true;
+        b->reshapeLater();
         syncNeeded_ = true;
         return;
     }
@@ -388,6 +450,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
     if (c->world_ != this) return;
+    ++watchRevision_;
     contacts_->ColliderRemoved(c);
     if (c->onBody_) {
         if (c->body_) c->body_->removeChild(c);
@@ -397,6 +460,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     c->body_ = nullptr;
     c->onBody_ = false;
     c->world_ = nullptr;
+    unwatch(c->transform(), c);
 }
 
 void PhysicsWorld::ReattachCollider(Collider* c) {
@@ -407,7 +471,7 @@ void PhysicsWorld::ReattachCollider(Collider* c) {
 void PhysicsWorld::ColliderShapeChanged(Collider* c) {
     c->shapeDirty_ = true;
     syncNeeded_ = true;
-    if (c->onBody_ && c->body_) c->body_->shapeDirty_ = true;
+    if (c->onBody_ && c->body_) c->body_->reshapeLater();
     else if (c->object_) syncStandalone(c);
 }
 
@@ -433,6 +497,7 @@ void PhysicsWorld::addStandalone(Collider* c) {
     o->forceActivationState(c->body_ != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world_->addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (!c->isTrigger_) wakeTouching(o);
+    if (c->body_ == nullptr) floor_ = std::min(floor_, o->getBroadphaseHandle()->m_aabbMin.y());
     standalone_.push_back(c);
     c->markSeen();
 }
@@ -449,6 +514,36 @@ void PhysicsWorld::removeStandalone(Collider* c) {
 }
 
 void PhysicsWorld::wakeTouching(btCollisionObject* o) {
+    btVector3 mn, mx;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
+    wakeTouching(o, mn, mx);
+}
+
+void PhysicsWorld::wakeLater(const btVector3& mn, const btVector3& mx) {
+    // Boxes that touch or nearly touch are looked over as one (an arm's bars move together every frame).
+    for (WakeBox& w : wakes_) {
+        btVector3 lo = w.min, hi = w.max;
+        lo.setMin(mn);
+        hi.setMax(mx);
+        auto volume = [](const btVector3& a, const btVector3& b) {
+            const btVector3 d = b - a;
+            return (d.x() + 0.1f) * (d.y() + 0.1f) * (d.z() + 0.1f);
+        };
+        if (volume(lo, hi) <= 1.5f * (volume(w.min, w.max) + volume(mn, mx))) {
+            w.min = lo;
+            w.max = hi;
+            return;
+        }
+    }
+    wakes_.push_back({mn, mx});
+}
+
+void PhysicsWorld::wakePending() {
+    for (const WakeBox& w : wakes_) wakeTouching(nullptr, w.min, w.max);
+    wakes_.clear();
+}
+
+void PhysicsWorld::wakeTouching(btCollisionObject* o, const btVector3& mn, const btVector3& mx) {
     // Bodies asleep on or against it must notice it moved or went.
     struct Waker : btBroadphaseAabbCallback {
         const btCollisionObject* self = nullptr;
@@ -460,8 +555,6 @@ void PhysicsWorld::wakeTouching(btCollisionObject* o) {
         }
     } waker;
     waker.self = o;
-    btVector3 mn, mx;
-    o->getCollisionShape()->getAabb(o->getWorldTransform(), mn, mx);
     btVector3 margin(0.05f, 0.05f, 0.05f);
     world_->getBroadphase()->aabbTest(mn - margin, mx + margin, waker);
 }
@@ -469,20 +562,98 @@ void PhysicsWorld::wakeTouching(btCollisionObject* o) {
 // ---- sync ----
 
 void PhysicsWorld::SyncTransforms() {
-    for (Rigidbody* b : bodies_) syncBody(b);
+    ++syncPass_;
+    syncing_ = true;
+    bodiesToSync_.clear();
+    collidersToSync_.clear();
+    // A layer change is no move: look at everything then (it is rare).
+    if (GameObject::layerChanges() != seenLayerChanges_) {
+        seenLayerChanges_ = GameObject::layerChanges();
+        for (Rigidbody* b : bodies_) visitBody(b);
+        for (Collider* c : standalone_) visitStandalone(c);
+    }
+    for (Rigidbody* b : reshaped_) visitBody(b);
+    reshaped_.clear();
+    moved_.clear();
+    Transform::TakeMovedWatched(moved_);
+    for (Transform* t : moved_) {
+        auto it = watchers_.find(t);
+        if (it == watchers_.end()) continue;
+        // Read now, so that a later move above it lists it again.
+        t->position();
+        for (const Watcher& w : it->second) {
+            if (w.body != nullptr) visitBody(w.body);
+            else if (w.collider->onBody_) visitBody(w.collider->body_);
+            else visitStandalone(w.collider);
+        }
+    }
+    for (Rigidbody* b : bodiesToSync_) syncBody(b);
     std::vector<Collider*> rehome;
-    for (Collider* c : standalone_) {
+    for (Collider* c : collidersToSync_) {
+        if (c->world_ != this || !c->object_) continue;  // a body above took it in
         if (c->transform()->changeVersion() != c->seenVersion_ && !c->isTrigger_ && c->canBeOnBody() &&
-            findBodyFor(c) != nullptr) {
+            bodyAbove(c) != nullptr) {
             rehome.push_back(c);  // moved under a body
             continue;
         }
         syncStandalone(c);
     }
+    syncing_ = false;
+    wakePending();
     for (Collider* c : rehome) ReattachCollider(c);
     if (needsRefilter_) refilterPairs();
     syncNeeded_ = false;
     syncedVersion_ = Transform::watchedChangeVersion();
+}
+
+void PhysicsWorld::visitBody(Rigidbody* b) {
+    if (b == nullptr || b->world_ != this || b->syncPass_ == syncPass_) return;
+    b->syncPass_ = syncPass_;
+    bodiesToSync_.push_back(b);
+}
+
+void PhysicsWorld::visitStandalone(Collider* c) {
+    if (c->world_ != this || c->syncPass_ == syncPass_) return;
+    c->syncPass_ = syncPass_;
+    collidersToSync_.push_back(c);
+}
+
+void PhysicsWorld::watch(Transform* t, Watcher w) {
+    ++watchRevision_;
+    t->Watch();
+    watchers_[t].push_back(w);
+}
+
+void PhysicsWorld::unwatch(Transform* t, const void* entity) {
+    ++watchRevision_;
+    auto it = watchers_.find(t);
+    if (it == watchers_.end()) return;
+    std::erase_if(it->second, [entity](const Watcher& w) {
+        return static_cast<const void*>(w.body) == entity || static_cast<const void*>(w.collider) == entity;
+    });
+    if (it->second.empty()) watchers_.erase(it);
+}
+
+bool PhysicsWorld::watchesAlone(Rigidbody* b) {
+    // The next sync would only find the body where it put itself (its own colliders ride in its shape).
+    if (b->aloneCheckedAt_ == watchRevision_) return b->watchesAlone_;
+    b->aloneCheckedAt_ = watchRevision_;
+    b->watchesAlone_ = false;
+    auto it = watchers_.find(b->transform());
+    if (it == watchers_.end()) return false;
+    for (const Watcher& w : it->second)
+        if (w.body != b && (w.collider == nullptr || !w.collider->onBody_ || w.collider->body_ != b)) return false;
+    b->watchesAlone_ = true;
+    return true;
+}
+
+Rigidbody* PhysicsWorld::bodyAbove(Collider* c) {
+    if (c->bodyAboveHierarchy_ != Transform::hierarchyVersion() || c->bodyAboveBodies_ != bodySet_) {
+        c->bodyAbove_ = findBodyFor(c);
+        c->bodyAboveHierarchy_ = Transform::hierarchyVersion();
+        c->bodyAboveBodies_ = bodySet_;
+    }
+    return c->bodyAbove_;
 }
 
 void PhysicsWorld::SyncIfMoved() {
@@ -508,7 +679,7 @@ void PhysicsWorld::syncBody(Rigidbody* b) {
         for (Collider* c : b->children_) {
             if (!c->chainMoved(bt)) continue;
             childMoved = true;
-            if (c->transform() != bt && findBodyFor(c) != b) leaving.push_back(c);
+            if (c->transform() != bt && bodyAbove(c) != b) leaving.push_back(c);
         }
     }
     for (Collider* c : leaving) ReattachCollider(c);
@@ -525,7 +696,7 @@ void PhysicsWorld::syncStandalone(Collider* c) {
     }
     if (c->transform()->changeVersion() == c->seenVersion_ && !c->shapeDirty_) return;
     if (c->isTrigger_) {
-        Rigidbody* follows = findBodyFor(c);
+        Rigidbody* follows = bodyAbove(c);
         if (follows != c->body_) contacts_->ColliderRemoved(c);
         c->body_ = follows;
     }
@@ -533,7 +704,8 @@ void PhysicsWorld::syncStandalone(Collider* c) {
     Quaternion q;
     c->shapePose(p, q, s);
     if (s != c->shapeScale_) c->shapeDirty_ = true;
-    if (!c->isTrigger_) wakeTouching(o);  // where it was
+    btVector3 wasMin, wasMax;
+    if (!c->isTrigger_) o->getCollisionShape()->getAabb(o->getWorldTransform(), wasMin, wasMax);
     o->setWorldTransform(ToBt(p, q));
     o->setInterpolationWorldTransform(o->getWorldTransform());
     if (c->shapeDirty_) {
@@ -546,7 +718,17 @@ void PhysicsWorld::syncStandalone(Collider* c) {
         // Right before a step the simulation updates the boxes of active objects itself.
         world_->updateSingleAabb(o);
     }
-    if (!c->isTrigger_) wakeTouching(o);  // where it is now
+    if (!c->isTrigger_) {
+        // Bodies resting where it was and where it is now.
+        btVector3 isMin, isMax;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), isMin, isMax);
+        wakeLater(wasMin, wasMax);
+        wakeLater(isMin, isMax);
+        if (!syncing_) wakePending();
+    }
+    // Triggers riding a body go where the body goes.
+    if (c->body_ == nullptr && o->getBroadphaseHandle() != nullptr)
+        floor_ = std::min(floor_, o->getBroadphaseHandle()->m_aabbMin.y());
     c->markSeen();
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/math/Vector3.h"
 
 class btBroadphaseInterface;
+class btVector3;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
 class btConstraintSolver;
 class btDiscreteDynamicsWorld;
+struct btCollisionAlgorithmCreateFunc;
 struct btOverlapFilterCallback;
 
 namespace engine {
@@ -19,6 +22,7 @@ namespace engine {
 class Collider;
 class ContactTracker;
 class Rigidbody;
+class Transform;
 
 /// The simulation of one Engine, stepped once per physics step of the frame loop. Transforms moved by code reach
 /// it before every step and query; bodies write their pose back after the step; contact and trigger events are
@@ -83,17 +87,37 @@ public:
 
 private:
     Rigidbody* findBodyFor(const Collider* collider) const;
+    // findBodyFor, kept on the collider until the hierarchy or the set of bodies changes.
+    Rigidbody* bodyAbove(Collider* collider);
+    /// Whether the body and its own colliders are all that watch its transform (looked up again only after
+    /// watchers or colliders changed).
+    bool watchesAlone(Rigidbody* body);
+    // Bodies and colliders by the transform they sit on: a sync visits only those whose transform moved.
+    struct Watcher {
+        Rigidbody* body;
+        Collider* collider;
+    };
+    void watch(Transform* transform, Watcher watcher);
+    void unwatch(Transform* transform, const void* entity);
+    void visitBody(Rigidbody* b);
+    void visitStandalone(Collider* c);
     void addStandalone(Collider* c);
     void removeStandalone(Collider* c);
     void syncStandalone(Collider* c);
     void syncBody(Rigidbody* b);
     void wakeTouching(btCollisionObject* object);
+    void wakeTouching(btCollisionObject* object, const btVector3& aabbMin, const btVector3& aabbMax);
+    // Moved static colliders wake what rests against them once the sync has moved them all.
+    void wakeLater(const btVector3& aabbMin, const btVector3& aabbMax);
+    void wakePending();
+    void parkLostBodies();
     void refreshMaterials();
     void refilterPairs();
     friend class Rigidbody;
 
     std::unique_ptr<btCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;  // the engine's own, with the trigger overlaps
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxBox_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
@@ -102,6 +126,22 @@ private:
 
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> standalone_;
+    std::unordered_map<const Transform*, std::vector<Watcher>> watchers_;
+    // One sync's work, in the order things moved.
+    std::vector<Transform*> moved_;
+    std::vector<Rigidbody*> bodiesToSync_;
+    std::vector<Collider*> collidersToSync_;
+    // Bodies whose compound must be rebuilt (a collider joined or changed size).
+    std::vector<Rigidbody*> reshaped_;
+    unsigned syncPass_ = 0;
+    bool syncing_ = false;
+    // The lowest bottom any static or kinematic collider has had; nothing falling below it meets anything.
+    float floor_ = 3.0e38f;
+    struct WakeBox;
+    std::vector<WakeBox> wakes_;
+    unsigned long long seenLayerChanges_ = ~0ull;
+    unsigned long long bodySet_ = 0;  // increases whenever a body joins or leaves
+    unsigned long long watchRevision_ = 0;  // increases whenever watchers, or the colliders a body holds, change
     Vector3 gravity_{0, -9.81f, 0};
     bool queriesHitTriggers_ = true;
     bool needsRefilter_ = false;

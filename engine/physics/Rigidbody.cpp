@@ -269,8 +269,15 @@ void Rigidbody::rebuildShape() {
             c->shapeDirty_ = true;
         }
         childShapeDirty = childShapeDirty || c->shapeDirty_;
-        pos[i] = inv * (p - origin);
-        rot[i] = inv * q;
+        if (c->transform() == transform()) {
+            // On the body's own object: exactly unturned (the product of a rotation and its inverse is not, in
+            // floats, and would make a compound of a single box).
+            pos[i] = Vector3::Scale(c->shapeCenter(), s);
+            rot[i] = Quaternion::identity;
+        } else {
+            pos[i] = inv * (p - origin);
+            rot[i] = inv * q;
+        }
     }
     Vector3 com = comOffset();
     if (!anyDirty && !childShapeDirty) {
@@ -390,11 +397,11 @@ void Rigidbody::removeChild(Collider* c) {
         compound_->removeChildShapeByIndex(static_cast<int>(i));
         children_[i] = children_[last];
         children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(last));
-        shapeDirty_ = true;
+        reshapeLater();
         return;
     }
     children_.erase(it);
-    shapeDirty_ = true;
+    reshapeLater();
     // The body may be using this collider's own shape: stop at once.
     if (usedShape_ == c->shape_.get()) rebuildShape();
 }
@@ -473,17 +480,23 @@ void Rigidbody::prepareStep(float dt, const Vector3& gravity) {
     preStepVelocity_ = v;
 }
 
-void Rigidbody::writeBack() {
+bool Rigidbody::writeBack() {
     if (isKinematic_) {
-        if (!moved_) return;
+        if (!moved_) return false;
         moved_ = false;
     } else if (!awakeBeforeStep_) {
-        return;
+        return false;
     }
     const btTransform& t = body_->getWorldTransform();
     Quaternion r = FromBt(t.getRotation());
     transform()->SetPositionAndRotation(FromBt(t.getOrigin()) - r * bodyCom_, r);
     markSeen();
+    return true;
+}
+
+void Rigidbody::reshapeLater() {
+    shapeDirty_ = true;
+    if (world_ != nullptr) world_->reshaped_.push_back(this);
 }
 
 void Rigidbody::markSeen() {

@@ -96,8 +96,11 @@ private:
     void removeFromWorld();
     void teleportFromTransform();
     void prepareStep(float dt, const Vector3& gravity);
-    void writeBack();
+    /// Puts the simulated pose on the transform; false when the step did not move the body.
+    bool writeBack();
     void markSeen();
+    // The compound is built again at the world's next sync.
+    void reshapeLater();
     void removeChild(Collider* c);
     Vector3 applyInverseInertia(const Vector3& torque) const;
     float stepDelta() const;
@@ -138,6 +141,9 @@ private:
     bool awakeBeforeStep_ = false;
     unsigned seenVersion_ = ~0u;
     int seenLayer_ = -1;
+    unsigned syncPass_ = 0;  // the world's sync that last visited it
+    unsigned long long aloneCheckedAt_ = ~0ull;  // the world's watch revision when watchesAlone_ was found
+    bool watchesAlone_ = false;
 };
 
 }  // namespace engine

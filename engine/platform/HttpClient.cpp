@@ -1,7 +1,5 @@
 #include "engine/platform/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <list>
@@ -10,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/InstallSettings.h"
 
 namespace engine {
@@ -46,8 +45,6 @@ Registry& registry() {
     return r;
 }
 
-std::once_flag curlInit;
-
 std::string lower(std::string v) {
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return v;
@@ -74,7 +71,13 @@ std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) 
 HttpResponse perform(const std::string& url, const std::string& body, bool post, const HttpOptions& options,
                      std::atomic<bool>& abort) {
     HttpResponse response;
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* api = CurlLibrary::Get();
+    if (api == nullptr) {
+        response.isNetworkError = true;
+        response.error = "HTTP is not available";
+        return response;
+    }
+    CURL* curl = api->easy_init();
     if (!curl) {
         response.isNetworkError = true;
         response.error = "cannot start a transfer";
@@ -82,28 +85,28 @@ HttpResponse perform(const std::string& url, const std::string& body, bool post,
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::string userAgent = "Velmora/" VELMORA_VERSION;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    api->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+    api->easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    api->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     Body reply{response.text, options.maxBodyBytes};
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    api->easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     // A declared length above the cap is refused before any of the body is read.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+    api->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     if (post) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        api->easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+        api->easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
     // A multi handle polled in short slices lets Cancel() and Shutdown() stop a stalled transfer promptly.
     CURLcode rc = CURLE_OK;
-    CURLM* multi = curl_multi_init();
-    if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) {
+    CURLM* multi = api->multi_init();
+    if (!multi || api->multi_add_handle(multi, curl) != CURLM_OK) {
         rc = CURLE_OUT_OF_MEMORY;
     } else {
         int running = 1;
@@ -112,51 +115,53 @@ HttpResponse perform(const std::string& url, const std::string& body, bool post,
                 rc = CURLE_ABORTED_BY_CALLBACK;
                 break;
             }
-            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            if (api->multi_perform(multi, &running) != CURLM_OK) {
                 rc = CURLE_FAILED_INIT;
                 break;
             }
-            if (running > 0) curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+            if (running > 0) api->multi_poll(multi, nullptr, 0, 50, nullptr);
         }
         int pending = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &pending)) {
+        while (CURLMsg* msg = api->multi_info_read(multi, &pending)) {
             if (msg->msg == CURLMSG_DONE) rc = msg->data.result;
         }
-        curl_multi_remove_handle(multi, curl);
+        api->multi_remove_handle(multi, curl);
     }
-    if (multi) curl_multi_cleanup(multi);
+    if (multi) api->multi_cleanup(multi);
     if (rc != CURLE_OK) {
         response.isNetworkError = true;
         if (reply.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
             response.error = "the reply is larger than " + std::to_string(options.maxBodyBytes) + " bytes";
         } else {
-            response.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+            response.error = errorBuffer[0] ? errorBuffer : api->easy_strerror(rc);
         }
         response.text.clear();
         response.text.shrink_to_fit();
     } else {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+        api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
         if (response.status >= 400) {
             response.isHttpError = true;
             response.error = "HTTP error " + std::to_string(response.status);
         }
     }
-    curl_easy_cleanup(curl);
+    api->easy_cleanup(curl);
     return response;
 }
 
 }  // namespace
 
 bool HttpClient::IsAllowedUrl(std::string_view url, bool allowInsecureHttp) {
-    CURLU* h = curl_url();
+    const CurlLibrary* api = CurlLibrary::Get();
+    if (api == nullptr) return false;
+    CURLU* h = api->url();
     if (!h) return false;
     const std::string text(url);
     bool allowed = false;
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_set(h, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(h, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(h, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    if (api->url_set(h, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+        api->url_get(h, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        api->url_get(h, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         const std::string s = lower(scheme);
         const std::string hostName = lower(host);
         if (s == "https") {
@@ -165,23 +170,34 @@ bool HttpClient::IsAllowedUrl(std::string_view url, bool allowInsecureHttp) {
             allowed = allowInsecureHttp || hostName == "127.0.0.1" || hostName == "localhost" || hostName == "[::1]";
         }
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(h);
+    api->free(scheme);
+    api->free(host);
+    api->url_cleanup(h);
     return allowed;
 }
 
 std::string HttpClient::EncodeForm(const FormFields& fields) {
+    // Everything but letters, digits and "-._~" is written as %XX, as libcurl's escape writes it.
+    auto escape = [](std::string& out, std::string_view text) {
+        static const char* hex = "0123456789ABCDEF";
+        for (unsigned char c : text) {
+            const bool unreserved = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                    c == '-' || c == '.' || c == '_' || c == '~';
+            if (unreserved) {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+        }
+    };
     std::string body;
     for (const auto& [key, value] : fields) {
         if (!body.empty()) body += '&';
-        char* k = curl_easy_escape(nullptr, key.data(), static_cast<int>(key.size()));
-        char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
-        body += k ? k : "";
+        escape(body, key);
         body += '=';
-        body += v ? v : "";
-        curl_free(k);
-        curl_free(v);
+        escape(body, value);
     }
     return body;
 }
@@ -219,7 +235,6 @@ std::shared_ptr<HttpRequest> HttpClient::start(const std::string& url, std::stri
         MainThreadQueue::Post([deliver, refused] { deliver(refused); });
         return request;
     }
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     auto& r = registry();
     std::lock_guard lock(r.mutex);

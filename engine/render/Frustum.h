@@ -8,6 +8,8 @@ namespace engine {
 /// The six planes of a view-projection matrix (OpenGL clip space), normals pointing inwards.
 class Frustum {
 public:
+    /// Of the identity matrix (the unit cube).
+    Frustum() : Frustum(Matrix4x4::identity) {}
     explicit Frustum(const Matrix4x4& viewProjection);
     /// True when the box lies at least partly inside (not behind any one plane).
     bool Intersects(const Bounds& b) const {

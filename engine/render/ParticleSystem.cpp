@@ -66,8 +66,23 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 float ParticleSystem::random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_); }
 
+bool ParticleSystem::onCanvas() const { return transform()->isRect(); }
+
+std::vector<ParticleSystem::Drawn> ParticleSystem::DrawnParticles() const {
+    std::vector<Drawn> out;
+    out.reserve(particles_.size());
+    for (const Particle& p : particles_) {
+        float life = p.age / p.lifetime;
+        Color col = p.color;
+        if (fadeOut) col.a *= 1 - life;
+        out.push_back({p.position, p.size * (1 + (endSizeMultiplier - 1) * life), col});
+    }
+    return out;
+}
+
 void ParticleSystem::spawn(int count) {
-    const Vector3 origin = transform()->position();
+    // Screen-space UI moves with the window's size: its particles live in their object's own units.
+    const Vector3 origin = onCanvas() ? Vector3::zero : transform()->position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         // A direction uniform on the sphere, and a start point inside the shape along it.
         float z = random01() * 2 - 1, a = random01() * 6.2831853f, r = std::sqrt(std::max(0.0f, 1 - z * z));
@@ -120,7 +135,7 @@ bool ParticleSystem::GetLocalBounds(Bounds& out) const {
 }
 
 bool ParticleSystem::GetWorldBounds(Bounds& out) const {
-    if (particles_.empty()) return false;
+    if (particles_.empty() || onCanvas()) return false;
     Vector3 lo = particles_[0].position, hi = lo;
     float size = 0;
     for (const Particle& p : particles_) {
@@ -134,7 +149,7 @@ bool ParticleSystem::GetWorldBounds(Bounds& out) const {
 }
 
 void ParticleSystem::Collect(RenderQueue& queue, const RenderView* view) {
-    if (!view || particles_.empty()) return;
+    if (!view || particles_.empty() || onCanvas()) return;
     if (!sharedMaterial()) {
         static auto fallback = std::make_shared<Material>("Particles/Alpha Blended");
         SetSharedMaterial(fallback);

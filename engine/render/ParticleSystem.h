@@ -14,12 +14,20 @@ namespace engine {
 /// CPU-simulated particles drawn as camera-facing quads. Emits over time and in bursts from a sphere of
 /// `shapeRadius` (moving outwards), in world space. Draws with its material, by default "Particles/Alpha
 /// Blended". Has its own random generator, so effects never change the game's random sequence.
+/// On a UI object (its transform is a rect transform) it is a UI particle system: it simulates in its own
+/// object's units, the 3D pass leaves it out, and the UI draws it in canvas order as flat squares.
 class ParticleSystem : public Renderer {
     ENGINE_COMPONENT(ParticleSystem)
 public:
     struct Burst {
         float time = 0;  ///< seconds into each cycle
         int count = 0;
+    };
+    /// A living particle as it is drawn now.
+    struct Drawn {
+        Vector3 position;  ///< world space, or the object's own space on a UI object
+        float size = 1;    ///< edge length, same units
+        Color color;       ///< faded by age when `fadeOut`
     };
 
     float duration = 5;
@@ -61,6 +69,10 @@ public:
     void Update() override;
     /// Moves the simulation on by `dt` seconds.
     void Simulate(float dt);
+
+    /// Whether it is a UI particle system (see the class comment).
+    bool onCanvas() const;
+    std::vector<Drawn> DrawnParticles() const;
 
     bool GetLocalBounds(Bounds& out) const override;
     bool GetWorldBounds(Bounds& out) const override;

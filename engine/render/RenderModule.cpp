@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CallbackProfiler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -50,10 +51,11 @@ int g_stamp = 0;
 bool onLayer(const Renderer* r, int mask) { return (mask >> (r->gameObject()->layer() & 31)) & 1; }
 
 template <class F>
-void tellComponents(GameObject* go, const char* step, F&& f) {
+void tellComponents(GameObject* go, unsigned bit, const char* step, F&& f) {
     auto comps = go->components();
     for (auto& c : comps) {
         if (c->isDestroyed()) continue;
+        CallbackProfiler::Scope timed((c->implementedCallbacks() & bit) != 0 ? c.get() : nullptr);
         try {
             f(c.get());
         } catch (const std::exception& e) {
@@ -94,25 +96,8 @@ Matrix4x4 fitShadow(const Camera& cam, const Light& light) {
     return Matrix4x4::Ortho(lo.x, hi.x, lo.y, hi.y, lo.z - 150.0f, hi.z + 10.0f) * worldToLight;
 }
 
-void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, RenderView& view, bool drawLists = true) {
-    if (!drawLists) {
-        backend.RenderCamera(view);
-        ImageEffect::ApplyAll(cam, backend, view);
-        callOverlays(&cam, target ? target : view.target, view.pixelRect);
-        return;
-    }
-    Frustum frustum(view.viewProjection);
-    g_queue.Clear();
-    for (Renderer* r : Renderer::all()) {
-        if (!onLayer(r, cam.cullingMask())) continue;
-        Bounds b;
-        if (!r->GetWorldBounds(b) || !frustum.Intersects(b)) continue;
-        r->Collect(g_queue, &view);
-    }
-    g_queue.Build();
-    view.queue = &g_queue;
-    backend.stats().visibleRenderers += static_cast<int>(g_queue.items().size());
-
+// Light, shadows and fog of a view; whether its shadow map is drawn.
+bool lightView(const Camera& cam, RenderView& view) {
     Light* light = Light::main();
     view.hasLight = light != nullptr;
     if (light) {
@@ -124,15 +109,50 @@ void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, Rende
         view.shadowStrength = light->shadowStrength;
         view.shadowBias = light->shadowBias;
     }
-    g_shadowQueue.Clear();
-    if (view.shadows) {
-        view.shadowViewProjection = fitShadow(cam, *light);
-        Frustum shadowFrustum(view.shadowViewProjection);
+    if (view.shadows) view.shadowViewProjection = fitShadow(cam, *light);
+    return view.shadows;
+}
+
+// `seen` and `casters` are what the frame's visibility pass found for this camera, given while nothing since then
+// changed what they were found from; without them every renderer is tested here (captures, or a visibility
+// handler that switched renderers, moved the camera or turned the light).
+void renderOne(RenderBackend& backend, Camera& cam, RenderTexture* target, RenderView& view, bool drawLists = true,
+               const std::vector<Renderer*>* seen = nullptr, const std::vector<Renderer*>* casters = nullptr,
+               const Matrix4x4* listedShadow = nullptr) {
+    if (!drawLists) {
+        backend.RenderCamera(view);
+        ImageEffect::ApplyAll(cam, backend, view);
+        callOverlays(&cam, target ? target : view.target, view.pixelRect);
+        return;
+    }
+    g_queue.Clear();
+    if (seen != nullptr) {
+        for (Renderer* r : *seen) r->Collect(g_queue, &view);
+    } else {
+        Frustum frustum(view.viewProjection);
         for (Renderer* r : Renderer::all()) {
-            if (!r->castShadows()) continue;
+            if (!onLayer(r, cam.cullingMask())) continue;
             Bounds b;
-            if (!r->GetWorldBounds(b) || !shadowFrustum.Intersects(b)) continue;
-            r->Collect(g_shadowQueue, nullptr);
+            if (!r->GetWorldBounds(b) || !frustum.Intersects(b)) continue;
+            r->Collect(g_queue, &view);
+        }
+    }
+    g_queue.Build();
+    view.queue = &g_queue;
+    backend.stats().visibleRenderers += static_cast<int>(g_queue.items().size());
+
+    g_shadowQueue.Clear();
+    if (lightView(cam, view)) {
+        if (casters != nullptr && listedShadow != nullptr && *listedShadow == view.shadowViewProjection) {
+            for (Renderer* r : *casters) r->Collect(g_shadowQueue, nullptr);
+        } else {
+            Frustum shadowFrustum(view.shadowViewProjection);
+            for (Renderer* r : Renderer::all()) {
+                if (!r->castShadows()) continue;
+                Bounds b;
+                if (!r->GetWorldBounds(b) || !shadowFrustum.Intersects(b)) continue;
+                r->Collect(g_shadowQueue, nullptr);
+            }
         }
         g_shadowQueue.Build(true);
         view.shadowQueue = &g_shadowQueue;
@@ -248,32 +268,93 @@ bool RenderModule::seenBy(Renderer& r, const std::vector<CameraCull>& culls) {
     return false;
 }
 
+bool RenderModule::listForDraw(Renderer& r) {
+    Bounds b;
+    if (!r.GetWorldBounds(b)) return false;
+    const int layer = r.gameObject()->layer() & 31;
+    bool seen = false;
+    for (CameraCull& cull : culls_) {
+        if (((cull.mask >> layer) & 1) && cull.frustum.Intersects(b)) {
+            seen = true;
+            cull.seen.push_back(&r);
+        }
+        // The shadow pass takes casters on every layer.
+        if (cull.shadows && r.castShadows() && cull.shadowFrustum.Intersects(b)) cull.casters.push_back(&r);
+    }
+    return seen;
+}
+
+int RenderModule::pass() { return g_stamp; }
+
 void RenderModule::CullLate(Renderer& r) {
     RenderModule* m = g_module;
-    if (m == nullptr || m->drawLists_ || r.visibleInternal() || r.listedStamp != g_stamp) return;
+    // Only a renderer that was in all() at the last pass has an answer for it.
+    const bool listed = r.listedStamp == g_stamp || (r.allIndex() >= 0 && r.enabledPass < g_stamp);
+    if (m == nullptr || m->drawLists_ || r.visibleInternal() || !listed) return;
+    // Asked once, it is observed from now on.
+    if (r.observedIn != m->observedBuild_) {
+        r.observedIn = m->observedBuild_;
+        m->observed_.push_back(&r);
+        m->observedSorted_ = false;
+    }
     if (!seenBy(r, m->culls_)) return;
     r.SetVisibleInternal(true);
     m->addVisible(&r);
 }
 
+void RenderModule::refreshObserved() {
+    if (observedAll_ != Renderer::allChanges() || observedCallbacks_ != GameObject::callbackChanges()) {
+        observedAll_ = Renderer::allChanges();
+        observedCallbacks_ = GameObject::callbackChanges();
+        ++observedBuild_;
+        observed_.clear();
+        for (Renderer* r : Renderer::all()) {
+            if (!r->visibilityObserved()) continue;
+            r->observedIn = observedBuild_;
+            observed_.push_back(r);
+        }
+        observedSorted_ = true;
+    } else if (!observedSorted_) {
+        std::sort(observed_.begin(), observed_.end(),
+                  [](const Renderer* a, const Renderer* b) { return a->allIndex() < b->allIndex(); });
+        observedSorted_ = true;
+    }
+}
+
 void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
     ++g_stamp;
     std::vector<CameraCull>& culls = culls_;
-    culls.clear();
-    for (Camera* cam : cameras)
-        culls.push_back({Frustum(cam->projectionMatrix() * cam->worldToCameraMatrix()), cam->cullingMask()});
+    culls.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        Camera* cam = cameras[i];
+        CameraCull& c = culls[i];
+        c.viewProjection = cam->projectionMatrix() * cam->worldToCameraMatrix();
+        c.frustum = Frustum(c.viewProjection);
+        c.mask = cam->cullingMask();
+        c.seen.clear();
+        c.casters.clear();
+        c.shadows = false;
+        if (drawLists_ && !cam->isDestroyed() && cam->isActiveAndEnabled()) {
+            RenderView view;
+            if (lightView(*cam, view)) {
+                c.shadows = true;
+                c.shadowViewProjection = view.shadowViewProjection;
+                c.shadowFrustum = Frustum(c.shadowViewProjection);
+            }
+        }
+    }
+    listedChanges_ = Renderer::allChanges();
 
     // Tell the changes only after all are known, since a handler may switch renderers on or off.
     std::vector<Ref<Renderer>> appeared, vanished;
-    const std::vector<Renderer*>& all = Renderer::all();
+    // Drawing nothing, a renderer nobody asks about (most are the cubes of moving cars) need not be culled.
+    if (!drawLists_) refreshObserved();
+    const std::vector<Renderer*>& listed = drawLists_ ? Renderer::all() : observed_;
     size_t listedVisible = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        Renderer* r = all[i];
+    for (Renderer* r : listed) {
         r->listedStamp = g_stamp;
-        r->listedIndex = static_cast<int>(i);
-        // Drawing nothing, a renderer nobody asks about (most are the cubes of moving cars) need not be culled.
-        if (!drawLists_ && !r->visibilityObserved()) continue;
-        const bool seen = seenBy(*r, culls);
+        r->listedIndex = r->allIndex();
+        const bool seen = drawLists_ ? listForDraw(*r) : seenBy(*r, culls);
         if (r->visibleInternal()) ++listedVisible;
         if (seen != r->visibleInternal()) (seen ? appeared : vanished).emplace_back(r);
     }
@@ -303,13 +384,13 @@ void RenderModule::updateVisibility(const std::vector<Camera*>& cameras) {
         if (!r || !r->visibleInternal()) continue;
         r->SetVisibleInternal(false);
         if (r->isPendingDestroy() || r->gameObject()->isPendingDestroy()) continue;
-        tellComponents(r->gameObject(), "OnBecameInvisible", [](Component* c) { c->OnBecameInvisible(); });
+        tellComponents(r->gameObject(), detail::kBecameInvisible, "OnBecameInvisible", [](Component* c) { c->OnBecameInvisible(); });
     }
     for (auto& ref : appeared) {
         Renderer* r = ref.get();
         if (!r || r->visibleInternal()) continue;
         r->SetVisibleInternal(true);
-        tellComponents(r->gameObject(), "OnBecameVisible", [](Component* c) { c->OnBecameVisible(); });
+        tellComponents(r->gameObject(), detail::kBecameVisible, "OnBecameVisible", [](Component* c) { c->OnBecameVisible(); });
     }
 }
 
@@ -318,11 +399,16 @@ void RenderModule::Render() {
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     updateVisibility(cameras);
-    for (Camera* cam : cameras) {
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        Camera* cam = cameras[i];
         if (cam->isDestroyed() || !cam->isActiveAndEnabled()) continue;
         RenderView view;
         buildView(*cam, nullptr, view);
-        renderOne(backend_, *cam, nullptr, view, drawLists_);
+        const CameraCull& cull = culls_[i];
+        // The lists hold while no renderer came or went and the camera stands where it was culled from.
+        const bool listed = drawLists_ && listedChanges_ == Renderer::allChanges() && cull.viewProjection == view.viewProjection;
+        renderOne(backend_, *cam, nullptr, view, drawLists_, listed ? &cull.seen : nullptr,
+                  listed && cull.shadows ? &cull.casters : nullptr, listed && cull.shadows ? &cull.shadowViewProjection : nullptr);
     }
     DrawScreenOverlays(nullptr);
 }

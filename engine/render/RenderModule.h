@@ -54,13 +54,24 @@ public:
     static RenderModule* current();
     /// A renderer asked about for the first time while nothing is drawn: its visibility in the last pass.
     static void CullLate(Renderer& renderer);
+    /// Visibility passes run so far.
+    static int pass();
 
 private:
+    // One camera in the last visibility pass. When the frame is drawn, the pass also lists what the camera draws
+    // and what casts into its shadow map, so the draw does not test every renderer again.
     struct CameraCull {
         Frustum frustum;
-        int mask;
+        int mask = 0;
+        Matrix4x4 viewProjection;
+        bool shadows = false;
+        Matrix4x4 shadowViewProjection;
+        Frustum shadowFrustum;
+        std::vector<Renderer*> seen, casters;
     };
     static bool seenBy(Renderer& renderer, const std::vector<CameraCull>& culls);
+    // Lists the renderer for the draw and shadow passes; whether some camera sees it.
+    bool listForDraw(Renderer& renderer);
     void updateVisibility(const std::vector<Camera*>& cameras);
     // visible_ holds every renderer this module has marked visible, each knowing its slot.
     void addVisible(Renderer* r);
@@ -72,6 +83,14 @@ private:
     std::vector<Ref<Renderer>> visible_;
     bool drawLists_ = true;
     std::vector<CameraCull> culls_;  // the last visibility pass's cameras
+    unsigned long long listedChanges_ = 0;  // Renderer::allChanges() when the draw lists were made
+    // Drawing nothing: the renderers someone observes (Renderer::visibilityObserved), in all()'s order, made
+    // again when renderers come or go or objects gain handlers, and the counters it was made at.
+    void refreshObserved();
+    std::vector<Renderer*> observed_;
+    unsigned observedBuild_ = 0;
+    bool observedSorted_ = true;
+    unsigned long long observedAll_ = ~0ull, observedCallbacks_ = ~0ull;
 };
 
 }  // namespace engine

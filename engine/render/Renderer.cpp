@@ -17,6 +17,7 @@ std::vector<Renderer*>& registry() {
     static std::vector<Renderer*> r;
     return r;
 }
+unsigned long long g_registryChanges = 0;
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -34,6 +35,8 @@ void Renderer::OnEnable() {
     if (registry_ >= 0) return;
     registry_ = static_cast<int>(registry().size());
     registry().push_back(this);
+    ++g_registryChanges;
+    enabledPass = RenderModule::pass();
 }
 
 void Renderer::OnDisable() {
@@ -43,10 +46,13 @@ void Renderer::OnDisable() {
     r[registry_]->registry_ = registry_;
     r.pop_back();
     registry_ = -1;
+    ++g_registryChanges;
     // A renderer that is switched off is seen by nobody; its object is told at the next render.
 }
 
 const std::vector<Renderer*>& Renderer::all() { return registry(); }
+
+unsigned long long Renderer::allChanges() { return g_registryChanges; }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
 

@@ -57,6 +57,8 @@ public:
 
     /// Every enabled renderer on an active object.
     static const std::vector<Renderer*>& all();
+    /// Increases whenever a renderer joins or leaves all().
+    static unsigned long long allChanges();
 
     // Used by the render module.
     /// The box in the object's own space; false when there is nothing to draw.
@@ -70,6 +72,12 @@ public:
     int listedStamp = 0;
     int listedIndex = 0;
     int visibleSlot = -1;
+    /// The pass count when it last joined all(), and the build of the module's list of observed renderers
+    /// it is in (drawing nothing, only those are culled).
+    int enabledPass = 0;
+    unsigned observedIn = 0;
+    /// Its place in all(), -1 while it is not there.
+    int allIndex() const { return registry_; }
 
 protected:
     /// What the local box depends on besides the pose: an identity never reused and its change counter. False

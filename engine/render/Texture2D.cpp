@@ -21,20 +21,31 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
 void Texture2D::Resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    pixels_.assign(static_cast<size_t>(width_) * height_, Color32(255, 255, 255, 255));
+    // White, made when first read or written: a picture that waits for its first capture costs nothing till then.
+    pixels_.clear();
+    pixels_.shrink_to_fit();
     ++version_;
 }
+
+std::vector<Color32>& Texture2D::pixels() const {
+    const size_t count = static_cast<size_t>(width_) * height_;
+    if (pixels_.size() != count) pixels_.assign(count, Color32(255, 255, 255, 255));
+    return pixels_;
+}
+
+const std::vector<Color32>& Texture2D::GetPixels32() const { return pixels(); }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (width_ == 0 || height_ == 0) return {};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
+    if (pixels_.empty()) return Color32(255, 255, 255, 255);
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
 void Texture2D::SetPixel(int x, int y, const Color32& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * width_ + x] = c;
+    pixels()[static_cast<size_t>(y) * width_ + x] = c;
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
@@ -84,7 +95,7 @@ std::vector<std::uint8_t> Texture2D::GetRawTopDown() const {
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* row = out.data() + static_cast<size_t>(height_ - 1 - y) * width_ * ch;
         for (int x = 0; x < width_; ++x) {
-            const Color32& c = pixels_[static_cast<size_t>(y) * width_ + x];
+            const Color32& c = pixels()[static_cast<size_t>(y) * width_ + x];
             std::uint8_t* p = row + x * ch;
             p[0] = c.r;
             p[1] = c.g;
@@ -118,9 +129,9 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     }
     std::vector<Color32> px;
     if (!RenderBackend::current().ReadPixels(src, x0, y0, w, h, px)) return;
+    std::vector<Color32>& own = pixels();
     for (int y = 0; y < h; ++y)
-        std::copy_n(px.begin() + static_cast<size_t>(y) * w, w,
-                    pixels_.begin() + static_cast<size_t>(destY + y) * width_ + destX);
+        std::copy_n(px.begin() + static_cast<size_t>(y) * w, w, own.begin() + static_cast<size_t>(destY + y) * width_ + destX);
 }
 
 std::shared_ptr<Texture2D> Texture2D::whiteTexture() {

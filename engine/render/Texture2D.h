@@ -29,7 +29,7 @@ public:
     /// Outside the picture: ignored.
     void SetPixel(int x, int y, const Color32& c);
     /// RGBA, rows from the bottom, width × height entries.
-    const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    const std::vector<Color32>& GetPixels32() const;
     /// Throws std::invalid_argument unless there are width × height pixels.
     void SetPixels32(std::vector<Color32> pixels);
     void Resize(int width, int height);
@@ -51,9 +51,11 @@ public:
     static std::shared_ptr<Texture2D> whiteTexture();
 
 private:
+    // Width × height entries once made (see Resize).
+    std::vector<Color32>& pixels() const;
     TextureFormat format_;
     bool mipmaps_;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
 };
 
 }  // namespace engine

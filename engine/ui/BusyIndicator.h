@@ -4,7 +4,8 @@ namespace engine {
 
 class UiMesh;
 
-/// The platform's large busy indicator: a spinner drawn above every canvas while shown.
+/// The platform's large busy indicator: a spinner drawn above every canvas while shown. It is modal: while it
+/// shows, the UI takes no taps.
 class BusyIndicator {
 public:
     static void Show();

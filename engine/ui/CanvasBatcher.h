@@ -8,7 +8,7 @@ class Graphic;
 class UiMesh;
 
 /// Walks a canvas in drawing order (depth first, sibling order, parents before children) and turns its
-/// visible graphics into screen-space triangles.
+/// visible graphics and UI particle systems into screen-space triangles.
 class CanvasBatcher {
 public:
     /// Active, enabled graphics in drawing order.

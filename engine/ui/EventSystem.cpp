@@ -57,12 +57,13 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& p) {
     return hits;
 }
 
-Component* EventSystem::handlerFor(GameObject* hit, bool drag) {
+Component* EventSystem::handlerFor(GameObject* hit, Want want) {
     for (Transform* t = hit != nullptr ? hit->transform() : nullptr; t != nullptr; t = t->parent()) {
         for (auto& c : t->gameObject()->components()) {
             auto* h = dynamic_cast<PointerHandler*>(c.get());
             if (h == nullptr || c->isDestroyed() || !c->isActiveAndEnabled()) continue;
-            if (drag ? h->handlesDrag() : h->handlesPress()) return c.get();
+            const bool takes = want == Want::Drag ? h->handlesDrag() : want == Want::Scroll ? h->handlesScroll() : h->handlesPress();
+            if (takes) return c.get();
         }
     }
     return nullptr;
@@ -90,6 +91,9 @@ void EventSystem::Process(const PointerSample& sample) {
     auto hits = RaycastAll(sample.position);
     GameObject* top = hits.empty() ? nullptr : hits.front()->gameObject();
     s.over = top != nullptr;
+    d.scrollDelta = sample.scroll;
+    if (sample.scroll != Vector2::zero)
+        if (Component* c = handlerFor(top, Want::Scroll)) deliver(c, "scroll", [&](PointerHandler& h) { h.OnScroll(d); });
 
     switch (sample.phase) {
         case PointerPhase::Began: {
@@ -98,8 +102,8 @@ void EventSystem::Process(const PointerSample& sample) {
             d.dragging = false;
             d.eligibleForClick = true;
             s.down = true;
-            s.press = handlerFor(top, false);
-            s.drag = handlerFor(top, true);
+            s.press = handlerFor(top, Want::Press);
+            s.drag = handlerFor(top, Want::Drag);
             d.pointerPress = s.press ? s.press->gameObject() : nullptr;
             if (Component* c = s.press.get()) deliver(c, "pointer down", [&](PointerHandler& h) { h.OnPointerDown(d); });
             break;
@@ -130,7 +134,7 @@ void EventSystem::Process(const PointerSample& sample) {
             if (press != nullptr) deliver(press, "pointer up", [&](PointerHandler& h) { h.OnPointerUp(d); });
             press = s.press.get();
             if (press != nullptr && d.eligibleForClick && sample.phase == PointerPhase::Ended &&
-                handlerFor(top, false) == press)
+                handlerFor(top, Want::Press) == press)
                 deliver(press, "pointer click", [&](PointerHandler& h) { h.OnPointerClick(d); });
             if (d.dragging)
                 if (Component* drag = s.drag.get())

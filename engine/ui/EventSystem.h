@@ -16,9 +16,14 @@ enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One pointer's state this frame: finger id (mouse = 0), screen pixels from the lower left, phase.
 struct PointerSample {
+    PointerSample() = default;
+    PointerSample(int id_, Vector2 position_, PointerPhase phase_, Vector2 scroll_ = {})
+        : id(id_), position(position_), phase(phase_), scroll(scroll_) {}
     int id = 0;
     Vector2 position;
     PointerPhase phase = PointerPhase::Stationary;
+    /// The mouse wheel's turn this frame (mouse only).
+    Vector2 scroll;
 };
 
 /// Routes pointers to the UI. Hits are tested through the rectangles of raycast-target graphics, topmost
@@ -58,7 +63,8 @@ private:
         bool down = false;
         bool over = false;
     };
-    static Component* handlerFor(GameObject* hit, bool drag);
+    enum class Want { Press, Drag, Scroll };
+    static Component* handlerFor(GameObject* hit, Want want);
     std::map<int, PointerState> pointers_;
     EventSystem* previous_ = nullptr;
 };

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/platform/MappedFile.h"
 #include "engine/render/Texture2D.h"
 
 #define STBTT_STATIC
@@ -15,12 +14,14 @@
 namespace engine {
 
 namespace {
-constexpr int kAtlasSize = 1024;
+// The atlas starts small (a race's HUD needs a few hundred glyphs) and grows once when it fills.
+constexpr int kAtlasStart = 512;
+constexpr int kAtlasLargest = 1024;
 constexpr int kPad = 1;
 }  // namespace
 
 struct Font::Face {
-    std::vector<unsigned char> data;
+    MappedFile data;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     float scaleFor(int px) const { return stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(px)); }
@@ -32,9 +33,8 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Load(const std::vector<std::string>& paths) {
     auto font = std::make_shared<Font>();
     for (const std::string& path : paths) {
-        std::ifstream in(path, std::ios::binary);
         auto face = std::make_unique<Face>();
-        face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        face->data.Open(path);
         int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
         if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
             Log::Error("Cannot load font '" + path + "'.");
@@ -71,8 +71,9 @@ float Font::lineHeight(int px) const {
 }
 
 void Font::resetAtlas() {
-    if (!atlas_) atlas_ = std::make_shared<Texture2D>(kAtlasSize, kAtlasSize, TextureFormat::RGBA32);
-    atlas_->SetPixels32(std::vector<Color32>(static_cast<size_t>(kAtlasSize) * kAtlasSize, Color32(255, 255, 255, 0)));
+    if (!atlas_) atlas_ = std::make_shared<Texture2D>(kAtlasStart, kAtlasStart, TextureFormat::RGBA32);
+    const int size = atlas_->width();
+    atlas_->SetPixels32(std::vector<Color32>(static_cast<size_t>(size) * size, Color32(255, 255, 255, 0)));
     atlas_->SetFilterMode(FilterMode::Bilinear);
     atlas_->Apply();
     glyphs_.clear();
@@ -81,13 +82,14 @@ void Font::resetAtlas() {
 }
 
 bool Font::place(int w, int h, int& x, int& y) {
-    if (w + kPad > kAtlasSize || h + kPad > kAtlasSize) return false;
-    if (shelfX_ + w + kPad > kAtlasSize) {
+    const int size = atlas_->width();
+    if (w + kPad > size || h + kPad > size) return false;
+    if (shelfX_ + w + kPad > size) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + h + kPad > kAtlasSize) return false;
+    if (shelfY_ + h + kPad > size) return false;
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w + kPad;
@@ -114,7 +116,11 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     if (w > 0 && h > 0) {
         int ax = 0, ay = 0;
         if (!place(w, h, ax, ay)) {
-            Log::Warning("Font atlas full; clearing it.");
+            if (atlas_->width() < kAtlasLargest) {
+                atlas_->Resize(kAtlasLargest, kAtlasLargest);
+            } else {
+                Log::Warning("Font atlas full; clearing it.");
+            }
             resetAtlas();
             place(w, h, ax, ay);
         }
@@ -126,7 +132,7 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
                 atlas_->SetPixel(ax + col, ay + (h - 1 - row), Color32(255, 255, 255, bitmap[row * w + col]));
         atlas_->Apply();
         g.box = Rect(static_cast<float>(x0), static_cast<float>(-y1), static_cast<float>(w), static_cast<float>(h));
-        float inv = 1.0f / kAtlasSize;
+        float inv = 1.0f / static_cast<float>(atlas_->width());
         g.uv = Rect(ax * inv, ay * inv, w * inv, h * inv);
         g.hasBitmap = true;
     }

@@ -13,6 +13,7 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;  ///< since the previous event of this pointer
+    Vector2 scrollDelta;  ///< the mouse wheel's turn this frame, in notches (y positive: scroll up)
     Ref<GameObject> pointerPress;  ///< the object that took the press
     bool dragging = false;
     /// Cleared when the pointer is dragged, so a drag never ends in a click.

@@ -10,6 +10,7 @@ public:
     virtual ~PointerHandler() = default;
     virtual bool handlesPress() const { return false; }
     virtual bool handlesDrag() const { return false; }
+    virtual bool handlesScroll() const { return false; }
     virtual void OnPointerDown(PointerEventData&) {}
     virtual void OnPointerUp(PointerEventData&) {}
     /// Down and up on the same object, without a drag in between.
@@ -17,6 +18,8 @@ public:
     virtual void OnBeginDrag(PointerEventData&) {}
     virtual void OnDrag(PointerEventData&) {}
     virtual void OnEndDrag(PointerEventData&) {}
+    /// The mouse wheel turned over this object (or a child that does not take the wheel itself).
+    virtual void OnScroll(PointerEventData&) {}
 };
 
 }  // namespace engine

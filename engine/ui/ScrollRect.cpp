@@ -137,6 +137,20 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     if (!inertia) velocity_ = Vector2::zero;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    Vector2 delta(-e.scrollDelta.x, -e.scrollDelta.y);
+    // A plain wheel turns only y; a list that scrolls sideways only takes that turn as its own.
+    if (!vertical && horizontal && delta.x == 0) delta.x = -delta.y;
+    if (!horizontal) delta.x = 0;
+    if (!vertical) delta.y = 0;
+    delta *= scrollSensitivity;
+    if (delta == Vector2::zero || content.get() == nullptr) return;
+    velocity_ = Vector2::zero;
+    moveContent(delta);
+    if (Vector2 fix = clampOffset(); fix != Vector2::zero) moveContent(fix);
+    onValueChanged.Invoke(normalizedPosition());
+}
+
 void ScrollRect::LateUpdate() {
     if (dragging_ || content.get() == nullptr) return;
     float dt = Time::unscaledDeltaTime();

@@ -8,7 +8,7 @@
 namespace engine {
 
 
-/// Moves a content rectangle inside a viewport by dragging. The normalised position runs 0..1 on each axis
+/// Moves a content rectangle inside a viewport by dragging and by the mouse wheel. The normalised position runs 0..1 on each axis
 /// (0 left or bottom, 1 right or top); the content never leaves the viewport uncovered.
 class ScrollRect : public Component, public PointerHandler {
     ENGINE_COMPONENT(ScrollRect)
@@ -21,6 +21,8 @@ public:
     bool inertia = true;
     /// Fraction of the velocity kept after one second.
     float decelerationRate = 0.135f;
+    /// Canvas units the content moves per notch of the mouse wheel.
+    float scrollSensitivity = 60.0f;
 
     Vector2 normalizedPosition() const;
     float horizontalNormalizedPosition() const;
@@ -35,9 +37,12 @@ public:
     Event<Vector2> onValueChanged;
 
     bool handlesDrag() const override { return true; }
+    bool handlesScroll() const override { return true; }
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    /// A turn up shows what lies above (the content moves down), as in any desktop list.
+    void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/Font.h"
 
@@ -11,10 +12,39 @@ namespace {
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// Chinese and Japanese are written without spaces: a line may break before any of their characters.
+// Chinese and Japanese are written without spaces: a line may break between any two of their characters.
 bool breaksAnywhere(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Marks that never begin a line: closing brackets and stops, the long-vowel mark, small kana (and their
+// Latin cousins, so "word!" and "(word)" keep together when a wide text wraps).
+bool noLineStart(char32_t c) {
+    static constexpr std::u32string_view marks =
+        U"!%),.:;?]}\u00BB\u2019\u201D\u2026\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015\u3017\u3019"
+        U"\u301F\u303B\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+        U"\u309D\u309E\u30A0\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5"
+        U"\u30F6\u30FB\u30FC\u30FD\u30FE\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF60\uFF61\uFF63";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+// Marks that never end a line: opening brackets and quotes.
+bool noLineEnd(char32_t c) {
+    static constexpr std::u32string_view marks =
+        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301D\uFF08\uFF3B\uFF5B\uFF5F\uFF62";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+bool isHyphen(char32_t c) { return c == U'-' || c == 0x2010 || c == 0x2013 || c == 0x2014; }
+
+// Whether a line may break between `before` and `after` (neither a space: spaces break on their own);
+// `first` is the character before `before`, 0 at the start of the line.
+bool breakBetween(char32_t first, char32_t before, char32_t after) {
+    if (noLineStart(after) || noLineEnd(before)) return false;
+    // After the hyphen of a compound ("Rennen-Modus"), never after a minus sign ("-150").
+    if (isHyphen(before)) return first != 0 && !isSpace(first) && !isHyphen(first);
+    return breaksAnywhere(before) || breaksAnywhere(after);
 }
 
 int rasterSize(int fontSize, float ppu) {
@@ -53,11 +83,13 @@ std::vector<char32_t> TextGenerator::DecodeUtf8(std::string_view s) {
 }
 
 std::vector<TextGenerator::Line> TextGenerator::breakLines(const Settings& s, int fontSize,
-                                                           const std::vector<RichText::Run>& runs) {
+                                                           const std::vector<RichText::Run>& runs, bool& wordCut) {
     int px = rasterSize(fontSize, s.pixelsPerUnit);
     float toUnits = 1.0f / s.pixelsPerUnit;
     std::vector<Line> lines(1);
-    size_t breakAt = 0;  // index in the current line where a wrap may cut; 0 = none
+    wordCut = false;
+    size_t breakAt = 0;      // index in the current line where a wrap may cut; 0 = none
+    size_t breakBefore = 0;  // the place to break before breakAt, for a closing mark after a space ("pièces !")
     auto finish = [](Line& l) {
         l.width = 0;
         size_t end = l.chars.size();
@@ -70,13 +102,22 @@ std::vector<TextGenerator::Line> TextGenerator::breakLines(const Settings& s, in
             if (cp == U'\n') {
                 finish(lines.back());
                 lines.emplace_back();
-                breakAt = 0;
+                breakAt = breakBefore = 0;
                 continue;
             }
             Line* line = &lines.back();
             float adv = s.font->GetGlyph(cp, px).advance * toUnits;
-            if (breaksAnywhere(cp) && !line->chars.empty()) breakAt = line->chars.size();
+            const size_t n = line->chars.size();
+            if (n > 0 && !isSpace(cp) && !isSpace(line->chars[n - 1].cp) &&
+                breakBetween(n > 1 ? line->chars[n - 2].cp : 0, line->chars[n - 1].cp, cp)) {
+                breakBefore = breakAt;
+                breakAt = n;
+            }
+            // A closing mark after a space stays with the word before it.
+            if (n > 0 && isSpace(line->chars[n - 1].cp) && breakAt == n && noLineStart(cp)) breakAt = breakBefore;
             if (s.wrap && !isSpace(cp) && !line->chars.empty() && line->width + adv > s.rect.width + 1e-3f) {
+                // Nothing to break at: the word alone is wider than the line and has to be split.
+                if (breakAt == 0) wordCut = true;
                 size_t cut = breakAt > 0 ? breakAt : line->chars.size();
                 Line next;
                 next.chars.assign(line->chars.begin() + static_cast<long>(cut), line->chars.end());
@@ -86,11 +127,22 @@ std::vector<TextGenerator::Line> TextGenerator::breakLines(const Settings& s, in
                 for (const Char& c : next.chars) next.width += c.advance;
                 lines.push_back(std::move(next));
                 line = &lines.back();
-                breakAt = 0;
+                breakAt = breakBefore = 0;
+                // The carried-over part may itself hold a place to break (between CJK characters).
+                for (size_t i = 1; i < line->chars.size(); ++i)
+                    if (isSpace(line->chars[i - 1].cp) ||
+                        (!isSpace(line->chars[i].cp) &&
+                         breakBetween(i > 1 ? line->chars[i - 2].cp : 0, line->chars[i - 1].cp, line->chars[i].cp))) {
+                        breakBefore = breakAt;
+                        breakAt = i;
+                    }
             }
             line->chars.push_back({cp, run.color, adv});
             line->width += adv;  // running width while filling; trailing spaces are dropped when the line ends
-            if (isSpace(cp)) breakAt = line->chars.size();
+            if (isSpace(cp)) {
+                breakBefore = breakAt;
+                breakAt = line->chars.size();
+            }
         }
     }
     finish(lines.back());
@@ -112,10 +164,13 @@ TextGenerator::Result TextGenerator::Generate(const Settings& s, const std::vect
         size = lo;
         while (lo <= hi) {
             int mid = (lo + hi) / 2;
-            std::vector<Line> trial = breakLines(s, mid, runs);
+            bool cut = false;
+            std::vector<Line> trial = breakLines(s, mid, runs, cut);
             float widest = 0;
             for (const Line& l : trial) widest = std::max(widest, l.width);
-            bool fits = blockHeight(mid, trial.size()) <= s.rect.height + 1e-3f && widest <= s.rect.width + 1e-3f;
+            // A size that splits a word or drops a line does not fit.
+            bool fits = !cut && blockHeight(mid, trial.size()) <= s.rect.height + 1e-3f &&
+                        widest <= s.rect.width + 1e-3f;
             if (fits) {
                 size = mid;
                 lo = mid + 1;
@@ -124,7 +179,7 @@ TextGenerator::Result TextGenerator::Generate(const Settings& s, const std::vect
             }
         }
     }
-    lines = breakLines(s, size, runs);
+    lines = breakLines(s, size, runs, result.wordCut);
 
     int px = rasterSize(size, s.pixelsPerUnit);
     float toUnits = 1.0f / s.pixelsPerUnit;
@@ -137,6 +192,7 @@ TextGenerator::Result TextGenerator::Generate(const Settings& s, const std::vect
         keep = 1;
         while (keep < lines.size() && blockHeight(size, keep + 1) <= s.rect.height + 1e-3f) ++keep;
     }
+    result.truncated = keep < lines.size();
     lines.resize(keep);
 
     float total = blockHeight(size, lines.size());

@@ -10,8 +10,11 @@ namespace engine {
 
 class Font;
 
-/// Lays out coloured runs of text in a rectangle: line breaks, word wrapping (any character of Chinese or
-/// Japanese may start a line), alignment, vertical truncation and best fit.
+/// Lays out coloured runs of text in a rectangle: line breaks, word wrapping, alignment, vertical truncation
+/// and best fit. Lines break after spaces and hyphens; Chinese and Japanese, written without spaces, break
+/// between any two characters except before closing marks (。、」ー small kana …) and after opening ones
+/// (「（ …). A word wider than the rectangle is cut only when nothing else helps; best fit shrinks the text
+/// until no word is cut and no line is dropped.
 class TextGenerator {
 public:
     struct Settings {
@@ -37,6 +40,8 @@ public:
         int fontSizeUsed = 0;
         float width = 0;   ///< widest line, local units
         float height = 0;  ///< all lines, local units
+        bool wordCut = false;    ///< a word wider than the rectangle was split across lines
+        bool truncated = false;  ///< lines were dropped below the rectangle
     };
 
     static Result Generate(const Settings& settings, const std::vector<RichText::Run>& runs);
@@ -53,7 +58,9 @@ private:
         std::vector<Char> chars;
         float width = 0;
     };
-    static std::vector<Line> breakLines(const Settings& s, int fontSize, const std::vector<RichText::Run>& runs);
+    /// `wordCut` tells whether a word had to be split.
+    static std::vector<Line> breakLines(const Settings& s, int fontSize, const std::vector<RichText::Run>& runs,
+                                        bool& wordCut);
 };
 
 }  // namespace engine

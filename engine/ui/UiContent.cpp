@@ -144,7 +144,8 @@ void UiContent::Register() {
         .field("horizontal", &ScrollRect::horizontal)
         .field("vertical", &ScrollRect::vertical)
         .field("inertia", &ScrollRect::inertia)
-        .field("decelerationRate", &ScrollRect::decelerationRate);
+        .field("decelerationRate", &ScrollRect::decelerationRate)
+        .field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     ComponentRegistration<RectMask2D>("RectMask2D");
 
     ComponentRegistration<HorizontalLayoutGroup> h("HorizontalLayoutGroup");

@@ -1,5 +1,7 @@
 #include "engine/ui/UiModule.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -48,10 +50,21 @@ std::vector<PointerSample> UiModule::readInput() {
         else if (Input::GetMouseButtonUp(0)) out.push_back({0, p, PointerPhase::Ended});
         else if (Input::GetMouseButton(0)) out.push_back({0, p, PointerPhase::Moved});
     }
+    // The wheel goes to whatever is under the mouse, pressed or not (the mouse is finger 0 either way).
+    if (Vector2 wheel = Input::mouseScrollDelta(); wheel != Vector2::zero) {
+        Vector3 m = Input::mousePosition();
+        auto pressed = std::find_if(out.begin(), out.end(), [](const PointerSample& s) { return s.id == 0; });
+        if (pressed != out.end()) pressed->scroll = wheel;
+        else out.push_back({0, Vector2(m.x, m.y), PointerPhase::Stationary, wheel});
+    }
     return out;
 }
 
-void UiModule::BeginFrame() { events_.Poll(); }
+void UiModule::BeginFrame() {
+    // The platform's busy indicator is modal: while it turns, taps reach nothing.
+    if (BusyIndicator::isShowing()) return;
+    events_.Poll();
+}
 
 void UiModule::LayoutCanvas(Canvas& canvas, int width, int height) {
     canvas.UpdateForScreen(width, height);

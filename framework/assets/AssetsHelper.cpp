@@ -8,10 +8,10 @@ void AssetsHelper::logFailure(const char* what, const std::string& key, const en
     engine::Log::Error(std::string(what) + key + "', status: '" + handle.statusName() + "'.");
 }
 
-void AssetsHelper::InstantiateAsync(const std::string& key, const engine::Vector3& localPosition,
-                                    const engine::Quaternion& localRotation, engine::Transform* parent,
+void AssetsHelper::InstantiateAsync(const std::string& key, const engine::Vector3& position,
+                                    const engine::Quaternion& rotation, engine::Transform* parent,
                                     std::function<void(engine::GameObject*)> callback, engine::Object* requester) {
-    auto op = engine::Addressables::InstantiateAsync(key, localPosition, localRotation, parent);
+    auto op = engine::Addressables::InstantiateAsync(key, position, rotation, parent);
     op->Completed(
         [key, callback = std::move(callback)](engine::AsyncOperationHandle& handle) {
             if (handle.status() != engine::AsyncOperationHandle::Status::Succeeded) {

@@ -22,8 +22,9 @@ namespace velmora {
 /// requester, when given, is held weakly: completions after it was destroyed are dropped.
 class AssetsHelper {
 public:
-    static void InstantiateAsync(const std::string& key, const engine::Vector3& localPosition,
-                                 const engine::Quaternion& localRotation, engine::Transform* parent,
+    /// Clones the template under the key at a world position and rotation, under `parent` when given.
+    static void InstantiateAsync(const std::string& key, const engine::Vector3& position,
+                                 const engine::Quaternion& rotation, engine::Transform* parent,
                                  std::function<void(engine::GameObject*)> callback,
                                  engine::Object* requester = nullptr);
 

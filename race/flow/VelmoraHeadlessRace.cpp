@@ -5,6 +5,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
 
@@ -16,12 +17,14 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "race/flow/Autopilot.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/QuickRaceHandOver.h"
 #include "race/flow/VelmoraTestCircuit.h"
@@ -34,52 +37,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-/// Brackets the frame's phases: module hooks around the physics world's step (order 0) split each frame into
-/// component physics steps (the cars), the world step, and the frame callbacks (drivers, referee, the rest).
-class StepProbe : public engine::EngineModule {
-public:
-    StepProbe(VelmoraHeadlessRace::StepCosts& costs, bool early) : _costs(costs), _early(early) {}
-    int order() const override { return _early ? -1000 : 1000; }
-    void BeginFrame() override {
-        if (!_early) _mark = Clock::now();
-    }
-    void FixedStep(float) override {
-        const auto now = Clock::now();
-        if (_early) {
-            _costs.carsSeconds += Seconds(*_lastMark, now);
-            _stepStart = now;
-        } else {
-            _costs.physicsSeconds += Seconds(_peer->_stepStart, now);
-            ++_costs.steps;
-            _mark = now;
-        }
-    }
-    void AfterUpdate() override {
-        if (!_early) {
-            _costs.driversSeconds += Seconds(_mark, Clock::now());
-            ++_costs.frames;
-        }
-    }
-    void Render() override {
-        if (_early) _renderStart = Clock::now();
-        else _costs.viewSeconds += Seconds(_peer->_renderStart, Clock::now());
-    }
-    void Link(StepProbe* late) {
-        _peer = late;
-        late->_peer = this;
-        _lastMark = &late->_mark;
-    }
-
-private:
-    VelmoraHeadlessRace::StepCosts& _costs;
-    bool _early;
-    StepProbe* _peer = nullptr;
-    Clock::time_point* _lastMark = nullptr;
-    Clock::time_point _mark = Clock::now();
-    Clock::time_point _stepStart = Clock::now();
-    Clock::time_point _renderStart = Clock::now();
-};
 
 LevelRace* FindLevel() {
     for (engine::Scene* scene : engine::SceneManager::loadedScenes())
@@ -101,6 +58,43 @@ bool SceneHasRaceLevel(const std::string& scene) {
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return text.find("\"LevelRace\"") != std::string::npos;
 }
+
+/// Counts, per car, the boosters its slot takes and the charges it uses, from the slot's own event: a filled
+/// slot is a pick-up, a charge given back or an emptied slot is a use. A booster still working in the slot at
+/// the end (a shield, a ray) counts as used too.
+class BoosterTally {
+public:
+    ~BoosterTally() {
+        for (auto& [car, entry] : _entries)
+            if (Car* c = entry.car.get()) c->OnBoosterAction.Remove(entry.listener);
+    }
+    void Watch(Car* car) {
+        if (car == nullptr || _entries.count(car) > 0) return;
+        Entry& entry = _entries[car];
+        entry.car = car;
+        entry.listener = car->OnBoosterAction.Add([&entry](CarActionBooster* action, bool isQuantityUpdate) {
+            if (isQuantityUpdate || action == nullptr) ++entry.fired;
+            else ++entry.picked;
+        });
+    }
+    void Fill(const Racer& racer, VelmoraHeadlessRace::Standing& standing) const {
+        auto* car = dynamic_cast<Car*>(racer.Car.get());
+        auto it = _entries.find(car);
+        if (it == _entries.end()) return;
+        standing.boostersPicked = it->second.picked;
+        standing.boostersFired = it->second.fired;
+        if (car->actionBooster() != nullptr && car->actionBooster()->isActivated()) ++standing.boostersFired;
+    }
+
+private:
+    struct Entry {
+        engine::Ref<Car> car;
+        int listener = 0;
+        int picked = 0;
+        int fired = 0;
+    };
+    std::map<Car*, Entry> _entries;
+};
 
 std::string CarName(const Racer& racer) {
     auto* car = dynamic_cast<Car*>(racer.Car.get());
@@ -194,7 +188,7 @@ bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options,
     return true;
 }
 
-VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options, StepCosts* costs) {
+VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options) {
     Result result;
     if (!(options.timeLimitSeconds > 0.0f && options.timeLimitSeconds <= kMaxTimeLimitSeconds) ||
         !(options.frameTime > 0.0f)) {
@@ -202,16 +196,22 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
                        std::to_string(static_cast<int>(kMaxTimeLimitSeconds)) + ".";
         return result;
     }
-    std::unique_ptr<StepProbe> early, late;
+    std::unique_ptr<Autopilot> autopilot;
+    std::unique_ptr<engine::ScriptedInput> keys;
     const auto wallStart = Clock::now();
     if (!Launch(engine, options, result)) return result;
-    if (costs != nullptr) {
-        early = std::make_unique<StepProbe>(*costs, true);
-        late = std::make_unique<StepProbe>(*costs, false);
-        early->Link(late.get());
-        engine.AddModule(early.get());
-        engine.AddModule(late.get());
+    if (options.autopilot) {
+        // Keys still down from an earlier race in this process would steer this one.
+        engine::Input::Reset();
+        // The autopilot's keys age frame by frame only under an input source.
+        if (engine.FindModule<engine::ScriptedInput>() == nullptr) {
+            keys = std::make_unique<engine::ScriptedInput>();
+            engine.AddModule(keys.get());
+        }
+        autopilot = std::make_unique<Autopilot>();
+        engine.AddModule(autopilot.get());
     }
+    BoosterTally tally;
     const long long countdownFrames = static_cast<long long>(options.countdownSeconds / options.frameTime + 0.5f);
     const long long limitFrames = static_cast<long long>(options.timeLimitSeconds / options.frameTime + 0.5f);
     LevelRace* level = nullptr;
@@ -226,9 +226,8 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
             if (level == nullptr || !level->raceManager) break;
             // The set-up has drawn the generated track's seed by now.
             if (ShareData::IsGeneratedTrack) result.trackSeed = ShareData::Seed;
-            if (options.autopilot && level->playerCar) {
-                if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
-            }
+            for (const auto& racer : level->raceManager->racers)
+                if (racer) tally.Watch(dynamic_cast<Car*>(racer->Car.get()));
             countsDown = HasCountdown();
         }
         if (!started) {
@@ -238,9 +237,6 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
                 level->StartRace();
                 started = true;
             }
-            // The keyboard would fight the driver for the car.
-            if (started && options.autopilot && level->controlController)
-                level->controlController->SetMoveControlEnabled(false);
         }
         const auto& racers = level->raceManager->racers;
         if (started && !racers.empty() &&
@@ -251,10 +247,11 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     }
     result.wallSeconds = Seconds(wallStart, Clock::now());
     result.simulatedSeconds = static_cast<double>(result.frames) * options.frameTime;
-    if (costs != nullptr) {
-        engine.RemoveModule(early.get());
-        engine.RemoveModule(late.get());
+    if (autopilot) {
+        engine.RemoveModule(autopilot.get());
+        engine::Input::Reset();
     }
+    if (keys) engine.RemoveModule(keys.get());
     if (level == nullptr || !level->raceManager) {
         result.error = "The scene '" + result.scene + "' has no race level.";
         return result;
@@ -266,8 +263,10 @@ VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, con
     });
     for (size_t i = 0; i < order.size(); ++i) {
         const Racer& r = *order[i];
-        result.standings.push_back({static_cast<int>(i) + 1, r.name, CarName(r), r.finished,
-                                    r.finished ? r.allRaceTime : level->raceManager->GetRaceTime(), r.bestLapTime});
+        Standing standing{static_cast<int>(i) + 1, r.name, CarName(r), r.finished,
+                          r.finished ? r.allRaceTime : level->raceManager->GetRaceTime(), r.bestLapTime};
+        tally.Fill(r, standing);
+        result.standings.push_back(standing);
     }
     result.ok = true;
     return result;
@@ -292,6 +291,8 @@ std::string VelmoraHeadlessRace::ToJson(const Result& result) {
         row["finished"] = s.finished;
         row["race_time"] = s.raceTime;
         row["best_lap"] = s.bestLap;
+        row["boosters_picked"] = s.boostersPicked;
+        row["boosters_fired"] = s.boostersFired;
         standings.push_back(row);
     }
     j["standings"] = standings;

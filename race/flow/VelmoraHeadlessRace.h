@@ -10,7 +10,8 @@ namespace velmora {
 
 /// One race without a window, for tests and benchmarks: the track is handed over as the track list would, the
 /// pause panel's countdown starts the race, and the standings come back at the finish of every racer or at a
-/// time limit. With autopilot an AI driver steers the player's car too (a test aid, not a game feature).
+/// time limit. With autopilot the player's car is driven at its controls (`Autopilot`; a test aid, not a game
+/// feature).
 class VelmoraHeadlessRace {
 public:
     /// A day of simulated racing: far beyond any race, small enough to count in frames.
@@ -39,6 +40,9 @@ public:
         bool finished = false;
         float raceTime = 0.0f;
         float bestLap = 0.0f;
+        /// Boosters the car's slot took from the pads, and charges it used.
+        int boostersPicked = 0;
+        int boostersFired = 0;
     };
     struct Result {
         bool ok = false;
@@ -57,18 +61,6 @@ public:
         bool builtInCode = false;
         std::vector<Standing> standings;
     };
-    /// Per-step costs, filled while a race runs when asked for (the benchmark).
-    struct StepCosts {
-        double physicsSeconds = 0.0;
-        double carsSeconds = 0.0;
-        double driversSeconds = 0.0;
-        double refereeSeconds = 0.0;
-        /// The modules' picture step: what the cameras see and the UI's layout (nothing is drawn headless).
-        double viewSeconds = 0.0;
-        long long steps = 0;
-        long long frames = 0;
-    };
-
     /// Loads the save and the catalogue and makes sure the player owns a car, which becomes the hand-over's
     /// player car (the first of the catalogue). False with `error` set when the catalogue is empty.
     static bool PreparePlayer(std::string& error);
@@ -81,7 +73,7 @@ public:
     /// and the headless run both start here.
     static bool Launch(engine::Engine& engine, const Options& options, Result& result);
     /// Runs the race in `engine` (which has its modules already).
-    static Result Run(engine::Engine& engine, const Options& options, StepCosts* costs = nullptr);
+    static Result Run(engine::Engine& engine, const Options& options);
     /// One JSON object: track, seed (and the track's seed on a generated track), laps, simulated and wall seconds, frames and the standings.
     static std::string ToJson(const Result& result);
 };

@@ -18,8 +18,9 @@ void PistonController::Awake() {
 void PistonController::Update() {
     const float a = _curve.Evaluate(engine::Time::timeSinceLevelLoad() * kTimeScale);
     if (engine::Rigidbody* piston = _piston.get())
-        piston->MovePosition(transform()->position() +
-                             Vector3::Lerp(_closedPosition, _openPosition, engine::Mathf::Clamp01(a)));
+        // The offsets are the piston's own: a piston turned to face the road strokes across it.
+        piston->MovePosition(
+            transform()->TransformPoint(Vector3::Lerp(_closedPosition, _openPosition, engine::Mathf::Clamp01(a))));
     if (PistonBushController* b = _bush_1.get()) b->progress(a);
     if (PistonBushController* b = _bush_2.get()) b->progress(a);
 }

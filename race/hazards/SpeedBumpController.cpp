@@ -27,8 +27,10 @@ void SpeedBumpController::Update() {
 
 void SpeedBumpController::Place(engine::Rigidbody* body, float height) {
     if (body == nullptr) return;
+    // In the controller's own axes: taken in world axes, a turned row of bumps would swap ends every frame
+    // and throw the cars on it at hundreds of metres a second.
     const Vector3 local = body->transform()->localPosition();
-    body->MovePosition(transform()->position() + Vector3(local.x, height, local.z));
+    body->MovePosition(transform()->TransformPoint(Vector3(local.x, height, local.z)));
 }
 
 ENGINE_REGISTER_COMPONENT(SpeedBumpController) {

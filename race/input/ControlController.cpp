@@ -1,6 +1,5 @@
 #include "race/input/ControlController.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "data/SettingManager.h"
@@ -50,6 +49,7 @@ void ControlController::Init(Car* playerCar) {
 }
 
 void ControlController::InitControl() {
+    _missingSprites.clear();
     if (engine::Application::isMobilePlatform()) {
         const auto setting = SettingManager::data().control;
         if (setting == SettingData::ControlType::SteeringWheel) {
@@ -141,12 +141,12 @@ void ControlController::OnBoosterAction(CarActionBooster* boosterAction, bool is
     if (_spin.isRunning()) StopCoroutine(_spin);
     if (boosterAction == nullptr) {
         ShowIcon(nullptr);
+        // The ring or badge of the last charge would otherwise stay round an empty button.
+        curControl->setCountAction(0);
         return;
     }
     if (IsTutorialTrack()) {
-        ShowIcon(FindSprite(boosterAction->gameObject()->name()));
-        curControl->canUseAction = true;
-        curControl->setCountAction(boosterAction->count());
+        ShowBooster(*boosterAction);
     } else {
         _spin = StartCoroutine(Spin(boosterAction));
     }
@@ -157,11 +157,25 @@ void ControlController::OnBoosterAction(CarActionBooster* boosterAction, bool is
     }
 }
 
-std::shared_ptr<engine::Sprite> ControlController::FindSprite(const std::string& name) const {
+std::shared_ptr<engine::Sprite> ControlController::FindSprite(const std::string& name) {
     const std::string wanted = "action_" + name;
     for (const auto& sprite : actions)
         if (sprite && sprite->name() == wanted) return sprite;
-    throw std::runtime_error("Cannot find sprite for action '" + wanted + "'.");
+    if (_missingSprites.insert(wanted).second)
+        engine::Log::Error("Cannot find sprite for action '" + wanted + "'.");
+    return nullptr;
+}
+
+void ControlController::ShowBooster(CarActionBooster& booster) {
+    ShowIcon(FindSprite(booster.gameObject()->name()));
+    if (!curControl) return;
+    curControl->canUseAction = true;
+    curControl->setCountAction(booster.count());
+}
+
+const char* ControlController::SchemeName() {
+    if (!engine::Application::isMobilePlatform()) return "Keyboard";
+    return SettingData::ControlTypeName(SettingManager::data().control);
 }
 
 void ControlController::ShowIcon(const std::shared_ptr<engine::Sprite>& sprite) {
@@ -188,10 +202,7 @@ engine::Routine ControlController::Spin(engine::Ref<CarActionBooster> booster) {
         if (!actions.empty()) ShowIcon(actions[static_cast<size_t>(NextSpinIndex())]);
         co_await engine::WaitForSeconds(kSpinStep);
     }
-    if (!booster || !curControl) co_return;
-    ShowIcon(FindSprite(booster->gameObject()->name()));
-    curControl->canUseAction = true;
-    curControl->setCountAction(booster->count());
+    if (booster) ShowBooster(*booster);
 }
 
 bool ControlController::IsTutorialTrack() const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,17 +47,25 @@ public:
     void OnDestroy() override;
     void DrawGUI() {}
 
-    /// The icon of booster object `name`; throws "Cannot find sprite for action 'action_<name>'." without one.
-    std::shared_ptr<engine::Sprite> FindSprite(const std::string& name) const;
+    /// The scheme the race builds: "Keyboard" off the phones, else the setting's name ("Touch" for a setting
+    /// outside the three). The lessons' texts are keyed by it.
+    static const char* SchemeName();
+
+    /// The icon of booster object `name`, or null after logging "Cannot find sprite for action 'action_<name>'."
+    /// as a content error (once per name): a missing icon must not keep the player from firing the booster.
+    std::shared_ptr<engine::Sprite> FindSprite(const std::string& name);
 
 private:
     void InitControl();
     void ShowIcon(const std::shared_ptr<engine::Sprite>& sprite);
+    /// The booster's own icon, then the button may fire.
+    void ShowBooster(CarActionBooster& booster);
     int NextSpinIndex();
     engine::Routine Spin(engine::Ref<CarActionBooster> booster);
     bool IsTutorialTrack() const;
 
     engine::Ref<Car> _subscribed;
+    std::set<std::string> _missingSprites;
     engine::Coroutine _spin;
 };
 

@@ -27,10 +27,11 @@ public:
     void InputUpdate() override;
     engine::Vector3 OutputControl() override;
     void ShowControls(bool val) override;
+    /// The wheel's centre on screen, in pixels.
+    engine::Vector2 WheelCentre() const;
 
 private:
     void RotateWheel();
-    engine::Vector2 WheelCentre() const;
 };
 
 }  // namespace velmora

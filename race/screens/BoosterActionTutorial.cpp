@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Application.h"
 #include "race/ai/AI.h"
 #include "race/screens/ElementAccentuator.h"
 #include "race/vehicles/Car.h"
@@ -29,7 +30,13 @@ void BoosterActionTutorial::OnTriggerEnter(engine::Collider* other) {
     if (!other->CompareTag("Car") || !isPlayerCar(other)) return;
     const char* slideName = velmora::SettingData::TutorialSlideName(kSlide);
     TutorialToast* toast = TutorialToast::race();
-    if (toast != nullptr) toast->show(std::string("tutorial_") + slideName, 0.0f, true, false);
+    // The phone's wording names the booster button; the keyboard's names space.
+    std::string key = std::string("tutorial_") + slideName;
+    if (!engine::Application::isMobilePlatform()) key += std::string("_") + velmora::ControlController::SchemeName();
+    if (toast != nullptr) {
+        toast->show(key, 0.0f, true, false);
+        toast->onHide.Add(this, &BoosterActionTutorial::onToastHide);
+    }
     _toast = toast;
     velmora::ControlController* controller = _inputController.get();
     std::shared_ptr<velmora::Control> scheme = controller != nullptr ? controller->curControl : nullptr;
@@ -61,6 +68,14 @@ void BoosterActionTutorial::onAction() {
     velmora::AnalyticsDecorator::instance().proceedTutorial(velmora::SettingData::TutorialSlideName(kSlide), true);
 }
 
+void BoosterActionTutorial::onToastHide() {
+    if (auto* toast = _toast.get()) toast->onHide.Remove(this, &BoosterActionTutorial::onToastHide);
+    // The scheme's handler stays a pass-through from here on (it may be the caller).
+    _scheme = nullptr;
+    _schemeHold.reset();
+    if (auto* accentuator = _accentuator.get()) accentuator->_isLooped = false;
+}
+
 void BoosterActionTutorial::detach() {
     if (_scheme == nullptr) return;
     auto scheme = std::move(_schemeHold);
@@ -68,7 +83,10 @@ void BoosterActionTutorial::detach() {
     scheme->onAction = std::move(_previousOnAction);
 }
 
-void BoosterActionTutorial::OnDestroy() { detach(); }
+void BoosterActionTutorial::OnDestroy() {
+    if (auto* toast = _toast.get()) toast->onHide.Remove(this, &BoosterActionTutorial::onToastHide);
+    detach();
+}
 
 ENGINE_REGISTER_COMPONENT(BoosterActionTutorial) {
     type.field("_inputController", &BoosterActionTutorial::_inputController);

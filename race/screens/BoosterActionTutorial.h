@@ -12,7 +12,7 @@ class Collider;
 class ElementAccentuator;
 
 /// Trigger volume of the tutorial track: the booster lesson. It has no close button: the frozen game goes on
-/// only when the player fires the booster.
+/// when the player fires the booster (or, on the desktop, leaves the lesson with Escape).
 class BoosterActionTutorial : public engine::Component {
     ENGINE_COMPONENT(BoosterActionTutorial)
 public:
@@ -27,6 +27,8 @@ public:
 
 private:
     void onAction();
+    /// The lesson is over however the toast went: firing later must not hide the toast again.
+    void onToastHide();
     void detach();
 
     engine::Ref<TutorialToast> _toast;

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Formatter.h"
 #include "framework/services/SceneSearch.h"
 #include "race/flow/RaceManager.h"
@@ -10,6 +11,16 @@
 void CollectableView::Start() {
     if (!raceManager) raceManager = velmora::SceneSearch::FindFirst<RaceManager>();
     if (!animator) animator = GetComponentInChildren<engine::Animator>(true);
+    // A counter authored without states of its own shows its children exactly while "IsActive" is set.
+    if (auto* a = animator.get(); a != nullptr && a->currentState().empty()) {
+        auto showChildren = [](engine::Animator& anim, bool value) {
+            for (engine::Transform* child : anim.transform()->children()) child->gameObject()->SetActive(value);
+        };
+        a->AddState("Shown", [](engine::Animator& anim) { return anim.GetBool("IsActive"); },
+                    [showChildren](engine::Animator& anim) { showChildren(anim, true); });
+        a->AddState("Hidden", [](engine::Animator& anim) { return !anim.GetBool("IsActive"); },
+                    [showChildren](engine::Animator& anim) { showChildren(anim, false); });
+    }
     if (auto* rm = raceManager.get()) rm->OnCollectItem.Add(this, &CollectableView::OnCollectItemHandler);
     setShown(false);
 }

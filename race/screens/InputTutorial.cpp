@@ -20,7 +20,7 @@ void InputTutorial::OnTriggerEnter(engine::Collider* other) {
     if (auto* controller = _inputController.get()) controller->ShowControls(true);
     if (!other->CompareTag("Car") || !BoosterActionTutorial::isPlayerCar(other)) return;
     const char* slideName = velmora::SettingData::TutorialSlideName(kSlide);
-    const char* control = velmora::SettingData::ControlTypeName(velmora::SettingManager::data().control);
+    const char* control = velmora::ControlController::SchemeName();
     if (TutorialToast* toast = TutorialToast::race()) {
         toast->show(std::string("tutorial_") + slideName + "_" + control, 0.0f, true, true);
         _toast = toast;

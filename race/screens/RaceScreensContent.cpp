@@ -13,8 +13,6 @@ static void linkRaceScreensComponents() {
     ENGINE_LINK_COMPONENT(RaceView);
     ENGINE_LINK_COMPONENT(MiniMap);
     ENGINE_LINK_COMPONENT(CameraControl);
-    ENGINE_LINK_COMPONENT(TrackController);
-    ENGINE_LINK_COMPONENT(ElasticCollisionModifier);
     ENGINE_LINK_COMPONENT(IlluminatibleVehicle);
     ENGINE_LINK_COMPONENT(SlowMotionController);
     ENGINE_LINK_COMPONENT(TutorialToast);
@@ -37,6 +35,10 @@ static void linkRaceScreensComponents() {
 
 namespace velmora {
 
-void RaceScreensContent::Register() { linkRaceScreensComponents(); }
+void RaceScreensContent::Register() {
+    linkRaceScreensComponents();
+    // The battery indicator of the retire dialog, which the garage's scenes may show too.
+    ENGINE_LINK_COMPONENT(Battery);
+}
 
 }  // namespace velmora

@@ -169,8 +169,7 @@ void RaceView::AddRacer2ResultTable(const std::shared_ptr<Racer>& racer) {
     row->SetActive(true);
     std::string carName;
     if (auto* car = racer->Car.get()) carName = car->gameObject()->name();
-    const std::string texts[4] = {std::to_string(racer->finishPosition),
-                                  racer->IsPlayer() ? L("label_player") : racer->name, L(carName),
+    const std::string texts[4] = {std::to_string(racer->finishPosition), racerName(*racer), L(carName),
                                   RUtils::FloatToTime(racer->allRaceTime)};
     auto labels = row->GetComponentsInChildren<engine::Text>(true);
     for (size_t i = 0; i < labels.size() && i < 4; ++i) {
@@ -184,6 +183,16 @@ void RaceView::AddRacer2ResultTable(const std::shared_ptr<Racer>& racer) {
         // Without a picture of the car the frame would be a blank box over the row.
         picture->SetEnabled(picture->texture != nullptr);
     }
+}
+
+std::string RaceView::racerName(const Racer& racer) {
+    if (!racer.IsPlayer()) return racer.name;
+    // Signed in to the social network, the player sees the name the friends know.
+    if (velmora::FBLogin::isLoggedIn()) {
+        const auto& user = velmora::FBDataManager::instance().user;
+        if (user && !user->name().empty()) return user->name();
+    }
+    return L("label_player");
 }
 
 void RaceView::OnRaceFinishHandler(Racer* racer) {

@@ -59,6 +59,10 @@ public:
     void OnQuickRaceProgressUpdateHandler(int percent);
     void OnRacerСhangePositionHandler(Racer* racer);
 
+    /// A standings row's name: the opponent's, or the player's social-network name when signed in, else
+    /// the localised "label_player".
+    static std::string racerName(const Racer& racer);
+
 private:
     std::shared_ptr<Racer> shared(Racer* racer) const;
     void showFinishMessage(const Racer& racer);

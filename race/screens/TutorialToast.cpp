@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "framework/locale/LocaleManager.h"
 #include "race/flow/GameMenu.h"
 #include "race/flow/Velmora.h"
@@ -69,6 +70,18 @@ void TutorialToast::hideInvoke() { hide(); }
 void TutorialToast::closeButtonClick() {
     hide();
     velmora::SoundPlayer::instance()->play("ButtonClick");
+}
+
+void TutorialToast::OnEnable() { _escapeDown = false; }
+
+void TutorialToast::Update() {
+    if (!_isPaused) return;
+    if (engine::Input::GetKeyDown("escape")) _escapeDown = true;
+    // Taken on the release, so the pause panel that comes back with the game does not take the same press.
+    if (_escapeDown && engine::Input::GetKeyUp("escape")) {
+        _escapeDown = false;
+        closeButtonClick();
+    }
 }
 
 void TutorialToast::resetState() {

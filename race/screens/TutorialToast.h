@@ -36,6 +36,10 @@ public:
     void showInvoke();
     void hideInvoke();
     void resetState();
+    void OnEnable() override;
+    /// Escape goes on from a lesson that freezes the game: the pause panel, Escape's usual taker, is hidden
+    /// while a lesson shows, and a frozen game must always have a way on.
+    void Update() override;
 
     /// The race menu's toast: through the race level's menu, else the first one in the loaded scenes.
     static TutorialToast* race();
@@ -43,4 +47,6 @@ public:
 private:
     void registerMethods();
     void cancelPending();
+
+    bool _escapeDown = false;
 };

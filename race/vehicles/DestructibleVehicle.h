@@ -75,9 +75,12 @@ protected:
     static void pushDebris(engine::GameObject* debris, const engine::Vector3& v);
 
 private:
-    void animate(ParticleData& part, const engine::Quaternion& target, float snap, float dt);
+    /// Whether the piece still animates afterwards.
+    bool animate(ParticleData& part, const engine::Quaternion& target, float snap, float dt);
     std::string wheelTemplate(const ParticleData& wheel) const;
 
     std::vector<std::unique_ptr<ParticleData>> _cubes;
+    // Some piece has isAnimated set: the frame's walk over every piece is needed only then.
+    bool _anyAnimated = false;
     std::array<std::array<std::array<ParticleData*, ZDimension>, XDimension>, YDimension> _matrix{};
 };

@@ -76,6 +76,7 @@ void DestructibleVehicle::bringBack(ParticleData& part, float increment) {
     part.animationTime = 0.0f;
     part.animationTimeIncrement = increment;
     part.isAnimated = true;
+    _anyAnimated = true;
     part.setEnabled(true);
     // Back to the pool, so later explosions take it again instead of cloning.
     if (debris != nullptr) cobrill::ObjectPool::poolInstance(debris);
@@ -104,6 +105,7 @@ void DestructibleVehicle::restore(int count) {
             record.animationTime = 0.0f;
             record.animationTimeIncrement = 0.25f + engine::Random::value() * 0.25f;
             record.isAnimated = true;
+            _anyAnimated = true;
             record.setEnabled(true);
         }
         cobrill::ObjectPool::poolInstance(d);
@@ -112,22 +114,26 @@ void DestructibleVehicle::restore(int count) {
 
 void DestructibleVehicle::Update() {
     const float dt = engine::Time::deltaTime();
-    if (dt == 0.0f) return;
-    for (auto& part : _avatarDataParticles) animate(*part, part->_originalRotation, kDriverSnap, dt);
-    for (auto& wheel : _suspensionDataParticles) animate(*wheel, wheel->_originalRotation, kWheelSnap, dt);
-    for (ParticleData* cube : _particleDataList) animate(*cube, Quaternion::identity, kCubeSnap, dt);
+    if (dt == 0.0f || !_anyAnimated) return;
+    bool any = false;
+    for (auto& part : _avatarDataParticles) any |= animate(*part, part->_originalRotation, kDriverSnap, dt);
+    for (auto& wheel : _suspensionDataParticles) any |= animate(*wheel, wheel->_originalRotation, kWheelSnap, dt);
+    for (ParticleData* cube : _particleDataList) any |= animate(*cube, Quaternion::identity, kCubeSnap, dt);
+    _anyAnimated = any;
 }
 
-void DestructibleVehicle::animate(ParticleData& part, const Quaternion& target, float snap, float dt) {
+bool DestructibleVehicle::animate(ParticleData& part, const Quaternion& target, float snap, float dt) {
     engine::Transform* t = part.transform();
-    if (!part.isEnabled() || !part.isAnimated || t == nullptr) return;
+    // A piece away (disabled) keeps its flag and goes on animating when it is back.
+    if (!part.isEnabled() || !part.isAnimated || t == nullptr) return part.isAnimated;
     part.animationTime = engine::Mathf::Clamp01(part.animationTime + part.animationTimeIncrement * dt);
     const float k = part.animationTime * part.animationTime;
     if (part.animationTime > snap) {
         t->SetLocalPositionAndRotation(part._originalPosition, target);
         part.isAnimated = false;
-        return;
+        return false;
     }
     t->SetLocalPositionAndRotation(Vector3::Lerp(t->localPosition(), part._originalPosition, k),
                                    Quaternion::Lerp(t->localRotation(), target, k));
+    return true;
 }

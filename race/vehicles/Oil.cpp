@@ -5,8 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "race/vehicles/Car.h"
+#include "track/RoadSurface.h"
 
 void Oil::Awake() {
+    if (!surface) surface = std::make_shared<velmora::RoadSurface>(_surfaceValues);
     _splashParticles = engine::ChildLookup::Get<engine::ParticleSystem>(*this, "SplashParticles");
 }
 
@@ -22,4 +24,6 @@ void Oil::OnTriggerEnter(engine::Collider* other) {
     }
 }
 
-ENGINE_REGISTER_COMPONENT(Oil) { type.base<Obstacle>().child("SplashParticles", "ParticleSystem"); }
+ENGINE_REGISTER_COMPONENT(Oil) {
+    type.base<Obstacle>().field("surface", &Oil::_surfaceValues).child("SplashParticles", "ParticleSystem");
+}

@@ -19,6 +19,8 @@ static void linkVehicleComponents() {
     // The car templates carry their presentation, so whoever spawns cars can read them.
     ENGINE_LINK_STRUCT(Wheel);
     ENGINE_LINK_COMPONENT(CarView);
+    ENGINE_LINK_COMPONENT(TrackController);
+    ENGINE_LINK_COMPONENT(ElasticCollisionModifier);
     // Special bodies, after the cube body they build on.
     ENGINE_LINK_COMPONENT(TractorController);
     ENGINE_LINK_COMPONENT(CartController);

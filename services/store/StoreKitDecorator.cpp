@@ -69,8 +69,7 @@ void StoreKitDecorator::OnInitialized(engine::sdk::StoreController& controller,
     Log::Info("StoreKitDecorator::OnInitialized()");
     _controller = &controller;
     _extensions = &extensions;
-    _extensions->RegisterDeferredListener(
-        [](const Product& product) { Log::Info("OnDeferred: " + product.definition.id); });
+    _extensions->RegisterDeferredListener([this](const Product& product) { OnPurchaseDeferred(product); });
     Log::Info("Available items: " + std::to_string(controller.products().size()));
     for (const auto& p : controller.products()) {
         if (!p.availableToPurchase) continue;
@@ -86,6 +85,14 @@ void StoreKitDecorator::OnInitializeFailed(engine::sdk::InitializationFailureRea
 
 void StoreKitDecorator::OnPurchaseFailed(const Product&, engine::sdk::PurchaseFailureReason reason) {
     AnalyticsDecorator::instance().warning(std::string("OnPurchaseFailed(): ") + ReasonName(reason));
+    _purchaseInProgress = false;
+    _purchaseProduct.clear();
+    onPurchaseEvent.Invoke(false, "", 0, nullptr);
+}
+
+void StoreKitDecorator::OnPurchaseDeferred(const Product& product) {
+    Log::Info("OnDeferred: " + product.definition.id);
+    if (!_purchaseInProgress || product.definition.id != _purchaseProduct) return;
     _purchaseInProgress = false;
     _purchaseProduct.clear();
     onPurchaseEvent.Invoke(false, "", 0, nullptr);

@@ -45,6 +45,11 @@ public:
     void OnPurchaseSucceeded(const engine::sdk::Product& product) override;
     void OnPurchaseFailed(const engine::sdk::Product& product, engine::sdk::PurchaseFailureReason reason) override;
 
+    /// The store put the purchase on hold for approval (Apple's ask-to-buy). It ends the running purchase
+    /// like any other outcome: subscribers hear a failure, and an approval arriving later is kept as an
+    /// unclaimed purchase for the bank to credit.
+    void OnPurchaseDeferred(const engine::sdk::Product& product);
+
 private:
     void keepUnclaimed(const std::string& productIdentifier);
 

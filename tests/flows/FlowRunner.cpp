@@ -26,11 +26,6 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
 #include "framework/overlay/ScreenOverlay.h"
-// The car first: the level's handles to it need the whole class.
-#include "race/vehicles/Car.h"
-#include "race/ai/AI.h"
-#include "race/flow/LevelRace.h"
-#include "race/input/ControlController.h"
 
 namespace flows {
 
@@ -120,6 +115,7 @@ FlowRunner::FlowRunner(const Flow& flow) : flow_(flow) {
 }
 
 FlowRunner::~FlowRunner() {
+    StopDriving();
     session_.reset();
     engine::Clock::SetNowOverride(std::nullopt);
     engine::InstallSettings::Reload();
@@ -178,23 +174,11 @@ std::string FlowRunner::Play() {
 void FlowRunner::Frame() {
     if (!session_->running()) return;
     session_->Frame();
-    if (autopilot_) DriveForPlayer();
 }
 
-void FlowRunner::DriveForPlayer() {
-    engine::Scene* scene = engine::Engine::current().activeScene();
-    if (scene == nullptr) return;
-    for (engine::GameObject* root : scene->GetRootGameObjects()) {
-        auto* level = root->GetComponentInChildren<velmora::LevelRace>(false);
-        if (level == nullptr) continue;
-        if (level->playerCar)
-            if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
-        // Once the lights have started the race the keyboard would fight the driver for the car.
-        velmora::ControlController* controls = level->controlController.get();
-        if (level->raceManager && level->raceManager->isRacing && controls != nullptr && controls->MoveControlEnabled())
-            controls->SetMoveControlEnabled(false);
-        return;
-    }
+void FlowRunner::StopDriving() {
+    if (autopilot_ && session_ && session_->running()) session_->engine().RemoveModule(autopilot_.get());
+    autopilot_.reset();
 }
 
 template <class Check>
@@ -242,7 +226,11 @@ std::string FlowRunner::Run(const std::vector<std::string>& w) {
         return {};
     }
     if (verb == "autopilot" && needs(0)) {
-        autopilot_ = true;
+        // It drives at the player's controls, through the scripted input, as a player at the keyboard would.
+        if (!autopilot_) {
+            autopilot_ = std::make_unique<velmora::Autopilot>();
+            session_->engine().AddModule(autopilot_.get());
+        }
         return {};
     }
     if (verb == "later" && needs(1) && Number(w[1], seconds)) {
@@ -252,6 +240,7 @@ std::string FlowRunner::Run(const std::vector<std::string>& w) {
         return {};
     }
     if (verb == "quit" && needs(0)) {
+        StopDriving();
         session_->Quit();
         return {};
     }
@@ -279,6 +268,7 @@ std::string FlowRunner::Run(const std::vector<std::string>& w) {
     }
     if (verb == "restart" && needs(0)) {
         std::string error;
+        StopDriving();
         return session_->Restart(error) ? std::string() : "the game did not start again: " + error;
     }
     if (verb == "capture" && needs(1)) {

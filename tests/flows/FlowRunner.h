@@ -33,7 +33,8 @@
 //   expect volume               the master volume is above 0: the player hears the scene
 //   expect playing PATH         the sound source at PATH is playing
 //   setting KEY VALUE           an install setting, as the data folder's settings.json would give it
-//   autopilot                   from now on the player's car is steered by its own AI driver, so races end
+//   autopilot                   from now on the player's car is driven at its controls, keys or touches, after
+//                               the heading its own driver works out, so races end
 //   restart                     quit the game and start it again on the same data folder
 //   later HOURS                 the wall clock moves on that many hours (the player comes back another day)
 //   known error TEXT            error lines holding TEXT do not fail this flow: a fault of another part of the
@@ -59,6 +60,7 @@
 
 #include "GameSession.h"
 #include "engine/core/Log.h"
+#include "race/flow/Autopilot.h"
 
 namespace flows {
 
@@ -95,7 +97,7 @@ private:
     template <class Check>
     std::string RunUntil(float seconds, Check done);
     void Frame();
-    void DriveForPlayer();
+    void StopDriving();
     std::string Report(size_t index, const std::string& found) const;
 
     Flow flow_;
@@ -103,7 +105,7 @@ private:
     std::string captureDir_;
     std::unique_ptr<GameSession> session_;
     engine::LogCapture log_;
-    bool autopilot_ = false;
+    std::unique_ptr<velmora::Autopilot> autopilot_;
     std::map<std::string, std::filesystem::file_time_type> written_;
     /// Error lines a step said to expect: a flow that damages its data folder expects the game to tell it.
     std::vector<std::string> expectedErrors_;

@@ -25,7 +25,10 @@ using Steps = std::vector<std::string>;
 #define PAUSE "Level/GameMenu/Panel/PausePanel/"
 #define RESULTS "Level/GameMenu/Panel/"
 #define SHARE "Level/GameMenu/Panel/ResultTable/Navigation/"
-#define STANDINGS "Level/GameMenu/Panel/RaceHUD/Panel/Standings/"
+#define STANDINGS "Level/GameMenu/Panel/ResultTable/Standings/"
+#define HUD "Level/GameMenu/Panel/RaceHUD/"
+#define LESSON "Level/GameMenu/Panel/TutorialToast/"
+#define REWARDS "Level/GameMenu/Panel/ResultProfit/"
 
 Steps Join(std::initializer_list<Steps> parts) {
     Steps all;
@@ -240,21 +243,14 @@ const std::vector<Flow>& Flows() {
              "until scene Garage 8",
              "expect coins >75",
          }})},
-        {"FirstRaceSharedThenTheCarInTheGarage",
-         {
-             "setting geo.country US",
-             "until scene SpinWheel 20",
-             "press " WHEEL "StartButton",
-             "until visible " WHEEL "ClaimButton 25",
-             "press " WHEEL "ClaimButton",
-             "until scene 01-tutorial 16",
+        {"FirstRaceSharedThenTheCarInTheGarage", Join({kFirstStartToTutorialRace, {
              "autopilot",
              // The standings of all six, then the race picture rising to rest clear of them.
-             "until visible " STANDINGS "Row6 120",
+             "until visible " STANDINGS "Row_6 120",
              "until visible " SHARE "ShareButton/Preview/ShareItemRenderer 8",
              "wait 2",
-             "expect apart " SHARE "ShareButton/Preview/ShareItemRenderer " STANDINGS "Row5",
-             "expect apart " SHARE "ShareButton/Preview/ShareItemRenderer " STANDINGS "Row6",
+             "expect apart " SHARE "ShareButton/Preview/ShareItemRenderer " STANDINGS "Row_5",
+             "expect apart " SHARE "ShareButton/Preview/ShareItemRenderer " STANDINGS "Row_6",
              "press " SHARE "ShareButton",
              "expect written ShareScreenShot.png",
              "press " SHARE "NextButton",
@@ -267,7 +263,83 @@ const std::vector<Flow>& Flows() {
              "press " GARAGE "SharePanel/ShareButton",
              "expect written ShareScreenShot.png",
              "expect localised",
-         }},
+         }})},
+        {"FirstWheelNamesThePrizeThenTheGaragePagesAsAPlayerMeetsThem", Join({{
+             "setting geo.country US",
+             "until scene SpinWheel 20",
+             "wait 2",
+             "press " WHEEL "StartButton",
+             "until visible " WHEEL "ClaimButton 25",
+             // The bubble opens over the wheel with the name of the car won.
+             "until visible SpinWheel/Canvas/SpinWheelMenu/Bubble/DailyBonusBabbleMenu/Content/Text 3",
+             "expect localised",
+             "press " WHEEL "ClaimButton",
+             "until scene 01-tutorial 16",
+         }, kQuitToGarage, {
+             // Back from the car to the mode choice; Escape in the settings opened there returns to it.
+             "wait 1",
+             "press " GARAGE "TopBar/BackButton",
+             "until visible " GARAGE "TopBar/SettingsButton 2",
+             "wait 0.7",
+             "press " GARAGE "TopBar/SettingsButton",
+             "until visible " GARAGE "SettingsPanel/TabButtons/General 2",
+             "key escape",
+             "until visible " GARAGE "GameModePanel/CareerCard 2",
+             "press " GARAGE "GameModePanel/CareerCard",
+             "until visible " GARAGE "ShowRoomPage/Stats/Weight/Bar 2",
+             "expect apart " GARAGE "TopBar/CarName " GARAGE "TopBar/BeadsButton",
+             "expect apart " GARAGE "ShowRoomPage/PrevButton " GARAGE "ShowRoomPage/Stats/Speed",
+             "expect visible " GARAGE "ShowRoomPage/ModeBadge/Career",
+             // 75 coins do not buy a first step: one tap, one refusal, nothing paid.
+             "press " GARAGE "ShowRoomPage/Stats/Speed/UpgradeButton",
+             "until visible " GARAGE "CoinsBankInsufficientFundsPanel/Content/OkButton 2",
+             "expect coins 75",
+             "press " GARAGE "CoinsBankInsufficientFundsPanel/Content/CloseButton",
+             "until hidden " GARAGE "CoinsBankInsufficientFundsPanel 2",
+             // The stat bars are drawn again once the panel is gone.
+             "expect visible " GARAGE "ShowRoomPage/Stats/Speed/Bar/Point(Clone)",
+             "press " GARAGE "ShowRoomPage/RaceButton",
+             "until visible \"" GARAGE "CareerPage/Scroll View\" 2",
+             "expect visible \"" GARAGE "CareerPage/Scroll View/Viewport/Content/TrackRow(Clone)/Thumbnail\"",
+             "expect localised",
+         }})},
+        // At the keyboard the first race teaches the keys: Escape goes on from a lesson, the booster lesson
+        // shows the booster's icon on the button and space fires it; at the end the standings and every reward
+        // line of the rewards page are in view, the total among them.
+        {"TheFirstRaceAtTheKeyboardTeachesTheKeysAndFiresABooster", Join({kFirstStartToTutorialRace, {
+             // The car rolls on by itself to the first lesson.
+             "until text " LESSON "Label \"Steer with the A and D keys, brake and reverse with S. Press Escape to drive on.\" 30",
+             "expect visible " LESSON "Label",
+             "key escape",
+             "until hidden " LESSON "Label 2",
+             "autopilot",
+             "until text " LESSON "Label \"You picked up a booster! Press Space to fire it.\" 60",
+             "expect visible " HUD "Controls/touch/Action/Icon",
+             "key space",
+             "until hidden " LESSON "Label 2",
+             "expect localised",
+             "until visible " STANDINGS "Row_6 120",
+             "expect hidden " HUD "Panel/FinishMsg",
+             "until visible " SHARE "NextButton 5",
+             "press " SHARE "NextButton",
+             "until visible " REWARDS "Navigation/NextButton 20",
+             "expect visible " REWARDS "Table/Viewport/Content/Row_1",
+             "expect visible " REWARDS "Table/Viewport/Content/Row_2",
+             "expect localised",
+         }})},
+        // With the platform naming a phone the lessons speak of the screen, the touch controls show, and the
+        // booster lesson shows the booster button, which the autopilot's finger taps.
+        {"OnAPhoneTheTouchControlsShowAndDriveTheFirstRace", Join({{"setting platform android"},
+                                                                   kFirstStartToTutorialRace, {
+             "until text " LESSON "Label \"Tap the left and right sides of the screen to steer.\" 30",
+             "press " LESSON "CloseButton",
+             "until hidden " LESSON "Label 2",
+             "autopilot",
+             "until text " LESSON "Label \"You picked up a booster! Tap the booster button to fire it.\" 60",
+             "expect visible " HUD "Controls/touch/Action/Icon",
+             "until hidden " LESSON "Label 2",
+             "until visible " STANDINGS "Row_6 120",
+         }})},
         // The settings row damaged between two sessions: the game goes on with defaults, and the player's wallet
         // is still on disk in the copy kept beside the store.
         {"DamagedSettingsKeepTheWalletOnDisk",

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "menus/BankGratitudePanel.h"
 #include "menus/BankItemRenderer.h"
-#include "menus/Battery.h"
+#include "race/screens/Battery.h"
 #include "menus/BeadsBankPanel.h"
 #include "menus/ChargePanel.h"
 #include "menus/CoinsBankConfirmationPanel.h"

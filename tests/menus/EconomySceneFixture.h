@@ -22,6 +22,7 @@
 #include "engine/ui/UiContent.h"
 #include "framework/FrameworkContent.h"
 #include "race/RaceContent.h"
+#include "devtools/DevtoolsContent.h"
 #include "menus/MenusContent.h"
 #include "menus/ShowroomMenu.h"
 #include "race/ai/AIContent.h"
@@ -42,6 +43,8 @@ protected:
         DataTest::SetUp();
         velmora::RaceContent::Register();
         velmora::MenusContent::Register();
+        // The garage holds the debug console's components too, as the game ships it.
+        velmora::DevtoolsContent::Register();
         engine::Random::InitState(7);
         world.AddModule(&input);
     }

@@ -27,6 +27,7 @@
 #include "engine/ui/UiContent.h"
 #include "framework/FrameworkContent.h"
 #include "race/RaceContent.h"
+#include "devtools/DevtoolsContent.h"
 #include "menus/MenusContent.h"
 #include "menus/Showroom.h"
 #include "menus/ShowroomMenu.h"
@@ -53,6 +54,8 @@ protected:
         unsetenv("DISPLAY");
         velmora::RaceContent::Register();
         MenusContent::Register();
+        // The garage holds the debug console's components too, as the game ships it.
+        velmora::DevtoolsContent::Register();
         engine::sdk::ShareSheet::ClearForTests();
         engine::sdk::ReviewPrompt::ClearForTests();
         engine::sdk::SocialNetwork::Reset();

@@ -29,6 +29,7 @@
 #include "menus/GameModePanel.h"
 #include "menus/Garage.h"
 #include "menus/GarageView.h"
+#include "devtools/DevtoolsContent.h"
 #include "menus/MenusContent.h"
 #include "menus/Showroom.h"
 #include "menus/ShowroomMenu.h"
@@ -57,6 +58,8 @@ protected:
         DataTest::SetUp();
         velmora::RaceContent::Register();
         MenusContent::Register();
+        // The garage holds the debug console's components too, as the game ships it.
+        velmora::DevtoolsContent::Register();
         world.AddModule(&input);
     }
     void TearDown() override {

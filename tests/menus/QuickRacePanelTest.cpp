@@ -84,6 +84,33 @@ INSTANTIATE_TEST_SUITE_P(Seasons, QuickRaceAvailabilityTest,
                                            Availability{2, {true, true, true, false, false}},
                                            Availability{4, {true, true, true, true, true}}));
 
+TEST_F(QuickRacePanelTest, TheThemePastTheLastSeasonOpensOnceTheWholeCampaignIsWon) {
+    // Four seasons stop the season counter at 3: the fifth theme would never open by it.
+    EXPECT_FALSE(QuickRaceListView::ThemeAvailable(4, 3, 4, false));
+    EXPECT_TRUE(QuickRaceListView::ThemeAvailable(4, 3, 4, true));
+    EXPECT_TRUE(QuickRaceListView::ThemeAvailable(3, 3, 4, false));
+    EXPECT_FALSE(QuickRaceListView::ThemeAvailable(2, 1, 4, true)) << "a theme inside the campaign waits for its season";
+    OwnFirstCar();
+    auto save = ::GameSaver::GameSave();
+    for (const auto& cup : CompaingControl::Instance().GetCompaingByNum(0)->cups) {
+        SeasonSaver won;
+        won.name = cup->name;
+        won.isWin = true;
+        save->seasons.push_back(won);
+    }
+    save->progressCup = 3;
+    ::GameSaver::SaveGame(false);
+    ::GameSaver::LoadGame();
+    velmora::SettingManager::data().tutorialRaceFinish = true;
+    Load();
+    Menu()->gameMode()->itemClick("QuickRace");
+    Seconds(0.3f);
+    Menu()->navigationBar()->Race();
+    Frames(2);
+    ASSERT_EQ(List()->itemRenderers().size(), 5u);
+    EXPECT_TRUE(Tile(4)->isAvailable()) << kThemes[4] << " can be raced after the campaign";
+}
+
 TEST_F(QuickRacePanelTest, SelectionStopsAtTheEndsAndRestartsTheInputDelay) {
     OpenPanel(1);
     engine::Button* start = Page()->_startButton.get();

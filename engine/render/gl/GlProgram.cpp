@@ -34,6 +34,9 @@ void GlProgram::Build(const char* vertex, const char* fragment) {
     glAttachShader(id_, vs);
     glAttachShader(id_, fs);
     glLinkProgram(id_);
+    // Detached, the compiled stages are freed at once; the linked program keeps what it needs.
+    glDetachShader(id_, vs);
+    glDetachShader(id_, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

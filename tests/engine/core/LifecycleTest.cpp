@@ -92,6 +92,41 @@ TEST_F(LifecycleTest, ComponentAddedDuringStartGetsItsStartBeforeTheFirstFrame) 
     EXPECT_LT(pos("spawned.Start"), pos("spawned.Update"));
 }
 
+// On enable it fills a child of its own with a clone of an inactive template, as the garage's stat bars do.
+class Builder : public Component {
+    ENGINE_COMPONENT(Builder)
+public:
+    std::shared_ptr<GameObject> segment;
+    bool builtUnderActiveChild = false;
+    void OnEnable() override {
+        Transform* bar = transform()->Find("Bar");
+        builtUnderActiveChild = bar->gameObject()->activeInHierarchy();
+        GameObject* made = Object::Instantiate(segment.get(), bar);
+        made->SetActive(true);
+        Recorder::journal().push_back(made->GetComponent<Recorder>()->label + (made->activeInHierarchy() ? ".shown" : ".hidden"));
+    }
+};
+
+TEST_F(LifecycleTest, ActivationSwitchesTheWholeTreeOnBeforeItsStepsRun) {
+    auto* page = GameObject::Create("Page");
+    page->SetActive(false);
+    GameObject::Create("Bar", page->transform());
+    auto segment = GameObject::CreateDetached("Segment");
+    segment->AddComponent<Recorder>()->label = "segment";
+    segment->SetActiveSelfDetached(false);
+    auto* builder = page->AddComponent<Builder>();
+    builder->segment = segment;
+    page->SetActive(true);
+    // The clone made in the page's enable step is on at once and has had its creation step when it returns.
+    EXPECT_TRUE(builder->builtUnderActiveChild);
+    EXPECT_EQ(Recorder::journal(), (std::vector<std::string>{"segment.Awake", "segment.OnEnable", "segment.shown"}));
+    // A second showing builds again, under a child switched on with the page.
+    Recorder::journal().clear();
+    page->SetActive(false);
+    page->SetActive(true);
+    EXPECT_EQ(stepsOf(Recorder::journal(), ".shown").size(), 1u);
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoFrameStepsButDeactivationSendsDisable) {
     auto* go = GameObject::Create("D");
     auto* r = addRecorder(go, "d");

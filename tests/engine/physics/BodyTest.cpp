@@ -376,3 +376,28 @@ TEST(WorldTest, EachEngineOwnsItsWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body that falls past everything stops well below it instead of falling for ever; one that may not sleep,
+// as a car, falls on (the game brings it back).
+TEST(BodyTest, ABodyFallingPastEverythingStopsWellBelowIt) {
+    Engine engine;
+    MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+    Rigidbody* lost = MakeBody("Lost", Vector3(20, 1, 0), Vector3(0.5f, 0.5f, 0.5f));
+    Rigidbody* car = MakeBody("Car", Vector3(-20, 1, 0), Vector3(1, 1, 1));
+    car->SetSleepAllowed(false);
+    Steps(300);  // six seconds: 176 m of free fall
+    EXPECT_TRUE(lost->IsSleeping());
+    EXPECT_LT(lost->transform()->position().y, -51.0f);
+    EXPECT_GT(lost->transform()->position().y, -70.0f);
+    EXPECT_LT(car->transform()->position().y, -150.0f);
+    // Pushed, it moves and stops again.
+    const float z = lost->transform()->position().z;
+    lost->AddForce(Vector3(0, 0, 1), ForceMode::VelocityChange);
+    Steps(2);
+    EXPECT_GT(lost->transform()->position().z, z + 0.01f);
+    EXPECT_TRUE(lost->IsSleeping());
+}
+
+}  // namespace

@@ -222,6 +222,21 @@ TEST(ContactTest, ASensorRidingOnACarMeetsStaticTriggersButNotItsOwnCar) {
     EXPECT_EQ(carLog->count("TEnter:Car"), 0);
 }
 
+TEST(ContactTest, ATriggerOnABodysOwnObjectFollowsTheSimulatedBody) {
+    Engine engine;
+    GameObject* zone = MakeBox("Zone", Vector3(0, -3, 0), Vector3(4, 1, 4));
+    zone->GetComponent<Collider>()->SetIsTrigger(true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    Rigidbody* faller = MakeBody("Faller", Vector3(0, 0, 0), Vector3(1, 1, 1));
+    auto* sensor = faller->gameObject()->AddComponent<SphereCollider>();
+    sensor->SetRadius(0.6f);
+    sensor->SetIsTrigger(true);
+    Steps(60);  // falls through the zone
+    // The body's box and the trigger riding with it each pass through once.
+    EXPECT_EQ(zoneLog->count("TEnter:Faller"), 2);
+    EXPECT_EQ(zoneLog->count("TExit:Faller"), 2);
+}
+
 TEST(ContactTest, ALayerChangedAtRunTimeAppliesTheMatrix) {
     Engine engine;
     MakeGround()->SetLayer(8);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/platform/Md5.h"
 
 namespace engine {
@@ -19,6 +21,16 @@ TEST(Md5Test, MatchesReferenceDigests) {
         {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "8a669e9418750c81ab90ae159a8ec410"},
     };
     for (const auto& [text, digest] : cases) EXPECT_EQ(Md5::Hash(text), digest) << text;
+}
+
+TEST(Md5Test, PadsEveryLengthAroundABlockEdge) {
+    // The length field fits after 55 bytes and needs a block of its own from 56 on.
+    const std::pair<std::size_t, const char*> cases[] = {
+        {55, "ef1772b6dff9a122358552954ad0df65"},  {56, "3b0c8ac703f828b04c6c197006d17218"},
+        {63, "b06521f39153d618550606be297466d5"},  {64, "014842d480b571495a4a0363793f7367"},
+        {65, "c743a45e0d2e6a95cb859adae0248435"},  {1000, "cabe45dcc9ae5b66ba86600cca6b8ba8"},
+    };
+    for (const auto& [length, digest] : cases) EXPECT_EQ(Md5::Hash(std::string(length, 'a')), digest) << length;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/null/NullRenderBackend.h"
 
@@ -277,6 +278,76 @@ TEST_F(VisibilityTest, WithoutDrawListsAskedAndHeardRenderersStillKnowWhetherThe
     heard->transform()->SetPosition({0, 0, -10});
     engine_.Tick(1.0f / 60);
     EXPECT_EQ(probe->events, (std::vector<std::string>{"visible", "invisible"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a callback when its object first comes into view: what a visibility handler may do before the draw.
+class OnSeen : public Component {
+    ENGINE_COMPONENT(OnSeen)
+public:
+    std::function<void()> action;
+    void OnBecameVisible() override {
+        if (action) action();
+    }
+};
+
+// The draw and the shadow pass take what the frame's visibility pass found, and still draw what a visibility
+// handler switched on or pointed the camera at in that same frame (they then test every renderer again).
+TEST_F(VisibilityTest, TheDrawTakesTheVisibilityPassesListsUnlessAHandlerChangedTheScene) {
+    enum class Then { Nothing, SwitchAFarOneOnAndOff, SwitchOnAnother, TurnTheCameraAround };
+    struct Drawn {
+        int renderers, casters;
+    };
+    auto run = [](Then then) {
+        Engine engine;
+        NullRenderBackend backend;
+        RenderModule module(backend);
+        engine.AddModule(&module);
+        Camera* cam = makeCamera();
+        auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+        light->type = LightType::Directional;
+        light->transform()->SetEulerAngles({50, 30, 0});
+        for (float x : {-2.0f, 0.0f, 2.0f}) makeCube("Ahead", {x, 0, 10}, Color::white);
+        makeCube("Ahead, no shadow", {4, 0, 10}, Color::white)->GetComponent<MeshRenderer>()->SetCastShadows(false);
+        makeCube("Behind", {0, 0, -10}, Color::white);
+        GameObject* off = makeCube("Switched on", {0, 1, 10}, Color::white);
+        off->GetComponent<MeshRenderer>()->SetEnabled(false);
+        GameObject* far = makeCube("Far away", {0, 0, 5000}, Color::white);
+        GameObject* watcher = makeCube("Watcher", {0, -1, 10}, Color::white);
+        watcher->GetComponent<MeshRenderer>()->SetEnabled(false);
+        auto* onSeen = watcher->AddComponent<OnSeen>();
+        switch (then) {
+            case Then::Nothing: break;
+            case Then::SwitchAFarOneOnAndOff:
+                onSeen->action = [far] {
+                    far->GetComponent<MeshRenderer>()->SetEnabled(false);
+                    far->GetComponent<MeshRenderer>()->SetEnabled(true);
+                };
+                break;
+            case Then::SwitchOnAnother: onSeen->action = [off] { off->GetComponent<MeshRenderer>()->SetEnabled(true); }; break;
+            case Then::TurnTheCameraAround: onSeen->action = [cam] { cam->transform()->SetEulerAngles({0, 180, 0}); }; break;
+        }
+        engine.Tick(1.0f / 60);
+        // The watcher joins now and is seen, and its handler runs, in the next frame's pass.
+        watcher->GetComponent<MeshRenderer>()->SetEnabled(true);
+        engine.Tick(1.0f / 60);
+        Drawn d{module.stats().visibleRenderers, module.stats().shadowCasters};
+        engine.RemoveModule(&module);
+        return d;
+    };
+    const Drawn plain = run(Then::Nothing);
+    EXPECT_EQ(plain.renderers, 5);  // the four ahead and the watcher
+    EXPECT_GE(plain.casters, 4);
+    const Drawn retested = run(Then::SwitchAFarOneOnAndOff);
+    EXPECT_EQ(retested.renderers, plain.renderers);
+    EXPECT_EQ(retested.casters, plain.casters);
+    const Drawn switched = run(Then::SwitchOnAnother);
+    EXPECT_EQ(switched.renderers, plain.renderers + 1);
+    EXPECT_EQ(switched.casters, plain.casters + 1);
+    EXPECT_EQ(run(Then::TurnTheCameraAround).renderers, 1);  // the one behind
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <limits>
 
 #include "UiTestSupport.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace engine;
@@ -91,6 +93,38 @@ TEST_F(ScrollRectTest, AFlickCoastsOnAndStopsAtTheEnd) {
     scroll->OnEndDrag(e);
     engine.RunFrames(10);
     EXPECT_NEAR(content->anchoredPosition().y, 60, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScrollRectTest, TheMouseWheelOverAnyRowScrollsTheListAndStopsAtItsEnds) {
+    // A row (a raycast target of its own) under the pointer: the wheel reaches the list through it.
+    RectTransform* row = MakeRect(content, "Row", {0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
+    row->gameObject()->AddComponent<Image>();
+    canvas->UpdateForScreen(1280, 720);
+    EventSystem events;
+    auto wheel = [&](float notches) {
+        PointerSample s;
+        s.position = {200, 200};
+        s.scroll = {0, notches};
+        events.Process(s);
+    };
+    wheel(-2);  // towards the user: further down the list
+    EXPECT_NEAR(content->anchoredPosition().y, 2 * scroll->scrollSensitivity, 1e-3f);
+    wheel(1);
+    EXPECT_NEAR(content->anchoredPosition().y, scroll->scrollSensitivity, 1e-3f);
+    wheel(50);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
+    wheel(-500);
+    EXPECT_NEAR(content->anchoredPosition().y, 800, 1e-3f);
+    // Away from the list the wheel does nothing.
+    PointerSample outside;
+    outside.position = {900, 600};
+    outside.scroll = {0, 3};
+    events.Process(outside);
+    EXPECT_NEAR(content->anchoredPosition().y, 800, 1e-3f);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "UiTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
@@ -100,6 +102,132 @@ TEST_F(TextTest, TruncationAndBestFit) {
     EXPECT_EQ(fit.lineCount, 3);
     EXPECT_LT(fit.fontSizeUsed, 40);
     EXPECT_LE(fit.height, 60.01f);
+}
+
+// The atlas starts small, grows once when it fills, and only then starts over; glyphs stay where they were put
+// until it changes.
+TEST_F(TextTest, TheGlyphAtlasGrowsOnceBeforeItIsCleared) {
+    auto font = Font::Load({"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"});
+    ASSERT_NE(font, nullptr);
+    const int start = font->atlas()->width();
+    EXPECT_LE(start, 512);
+    LogCapture captured;
+    const Font::Glyph first = font->GetGlyph(U'赛', 64);
+    unsigned generation = font->atlasGeneration();
+    int grownAt = -1, clearedAt = -1;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 2000 && clearedAt < 0; ++c) {
+        font->GetGlyph(c, 64);
+        if (font->atlasGeneration() == generation) continue;
+        generation = font->atlasGeneration();
+        if (grownAt < 0) {
+            grownAt = static_cast<int>(c - 0x4E00);
+            EXPECT_EQ(font->atlas()->width(), 2 * start);
+            EXPECT_EQ(captured.count(LogLevel::Warning), 0);
+        } else {
+            clearedAt = static_cast<int>(c - 0x4E00);
+        }
+    }
+    ASSERT_GT(grownAt, 0) << "the atlas never filled";
+    ASSERT_GT(clearedAt, grownAt) << "the grown atlas never filled";
+    EXPECT_EQ(font->atlas()->width(), 2 * start);
+    EXPECT_TRUE(captured.contains("Font atlas full; clearing it."));
+    // Asked again after the changes, a glyph gets a place in the present atlas.
+    EXPECT_EQ(font->GetGlyph(U'赛', 64).advance, first.advance);
+}
+
+}  // namespace
+
+namespace {
+
+class TextWrapTest : public TextTest {};
+
+TEST_F(TextWrapTest, WordsStayWholeInEveryScriptAndBestFitShrinksRatherThanCut) {
+    // A label box too narrow for its longest word at the authored size, in the scripts of the seven locales.
+    struct Case {
+        const char* text;
+        float width;
+    } cases[] = {
+        {"Share with friends", 150},
+        {"Поделиться с друзьями", 150},
+        {"Benachrichtigungen einschalten", 170},
+        {"Налаштування", 130},
+        {"Paramètres de l'application", 150},
+        {"通知を受け取る設定", 110},
+        {"快速比赛模式已锁定", 110},
+    };
+    for (const Case& c : cases) {
+        text->SetText(c.text);
+        text->fontSize = 40;
+        rt->SetSizeDelta({c.width, 100});
+        text->resizeTextForBestFit = false;
+        auto plain = text->Generate();
+        text->resizeTextForBestFit = true;
+        text->resizeTextMinSize = 8;
+        text->resizeTextMaxSize = 40;
+        auto fit = text->Generate();
+        EXPECT_FALSE(fit.wordCut) << c.text;
+        EXPECT_FALSE(fit.truncated) << c.text;
+        EXPECT_LE(fit.width, c.width + 0.5f) << c.text;
+        EXPECT_LE(fit.height, 100.5f) << c.text;
+        EXPECT_LT(fit.fontSizeUsed, 40) << c.text;
+        EXPECT_TRUE(plain.wordCut || plain.truncated) << c.text << ": the case does not test best fit";
+    }
+}
+
+TEST_F(TextWrapTest, LinesBreakAtSpacesHyphensAndBetweenCjkCharactersButNotBeforeClosingMarks) {
+    text->fontSize = 20;
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+        bool cut;
+    } cases[] = {
+        {"Quick race", 1000, 1, false},
+        {"Quick race", 70, 2, false},            // at the space
+        {"Rennen-Modus", 90, 2, false},           // after the hyphen
+        {"-150", 20, 2, true},                    // a minus sign is no hyphen: the number is cut
+        {"Supercalifragilistic", 60, 4, true},    // no place to break: cut, and told so
+        {"赛车赛车赛车", 45, 3, false},
+    };
+    for (const Case& c : cases) {
+        text->SetText(c.text);
+        rt->SetSizeDelta({c.width, 400});
+        auto r = text->Generate();
+        EXPECT_GE(r.lineCount, c.lines) << c.text;
+        if (!c.cut) {
+            EXPECT_EQ(r.lineCount, c.lines) << c.text;
+        }
+        EXPECT_EQ(r.wordCut, c.cut) << c.text;
+    }
+    // Glyphs on the lower of two lines: their centres lie below the middle of all the centres.
+    auto onLowerLine = [](const TextGenerator::Result& r) {
+        float lo = 1e9f, hi = -1e9f;
+        for (auto& q : r.quads) {
+            lo = std::min(lo, q.position.center().y);
+            hi = std::max(hi, q.position.center().y);
+        }
+        int n = 0;
+        for (auto& q : r.quads) n += q.position.center().y < (lo + hi) / 2 ? 1 : 0;
+        return n;
+    };
+    // A closing mark never starts a line: the character before it goes down with it.
+    text->SetText("赛车赛车。");
+    auto glyph = Font::Default()->GetGlyph(U'赛', 20).advance;
+    rt->SetSizeDelta({glyph * 4.0f + 0.5f, 400});
+    auto r = text->Generate();
+    ASSERT_EQ(r.lineCount, 2);
+    EXPECT_EQ(onLowerLine(r), 2);
+
+    // French sets a space before "!": the mark still goes down with its word.
+    text->SetText("Vous avez des pièces");
+    rt->SetSizeDelta({1000, 400});
+    const float words = text->Generate().width;
+    text->SetText("Vous avez des pièces !");
+    rt->SetSizeDelta({words + 2.0f, 400});
+    r = text->Generate();
+    ASSERT_EQ(r.lineCount, 2);
+    const int onLastLine = onLowerLine(r);
+    EXPECT_EQ(onLastLine, 7) << "\"pièces !\" on the second line";
 }
 
 }  // namespace

@@ -22,10 +22,12 @@ struct Bumps {
     engine::Rigidbody* body[3] = {};
 };
 
+// The row is turned about as a track that runs south turns it: its first bump lies at world z +4.
 Bumps MakeBumps() {
     Bumps b;
     engine::GameObject* root = engine::GameObject::Create("SpeedBumps");
     root->transform()->SetPosition(Vector3(0, 2, 0));
+    root->transform()->SetRotation(engine::Quaternion::Euler(0, 180, 0));
     for (int k = 0; k < 3; ++k) {
         engine::GameObject* go = hazfx::Child(root, "Bump_" + std::to_string(k + 1), Vector3(0, -1, 4.0f * (k - 1)));
         b.body[k] = hazfx::Kinematic(go);
@@ -68,8 +70,13 @@ TEST(HazardTimingTest, SpeedBumpsAlternateOuterPairAndMiddleOnTheSceneClock) {
         EXPECT_NEAR(b.body[0]->position().y - 2.0f, c.outerHeight, 0.06f);
         EXPECT_NEAR(b.body[2]->position().y - 2.0f, c.outerHeight, 0.06f);
         EXPECT_NEAR(b.body[1]->position().y - 2.0f, c.middleHeight, 0.06f);
-        // Bumps only move up and down.
-        EXPECT_NEAR(b.body[0]->position().z, -4.0f, 1e-4f);
+        // Bumps only move up and down, each where the row places it.
+        EXPECT_NEAR(b.body[0]->position().z, 4.0f, 1e-3f);
+        EXPECT_NEAR(b.body[2]->position().z, -4.0f, 1e-3f);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.RunFrames(1, 1.0f / 60.0f);
+        ASSERT_NEAR(b.body[0]->position().z, 4.0f, 1e-3f) << "frame " << frame;
     }
 }
 
@@ -156,10 +163,12 @@ TEST(HazardTimingTest, BarrierArmsCycleAfterTheirDelayAndTheObstacleIsOffWhileAn
     EXPECT_LT(arms[second]->transform()->forward().y, -0.95f);
 }
 
+// The piston stands turned a quarter to the right: its stroke runs along its own forward axis, world +x.
 TEST(HazardTimingTest, PistonFollowsItsLoopingCurveAndExtendsItsSleeves) {
     engine::Engine engine;
     engine::GameObject* root = engine::GameObject::Create("Piston");
     root->transform()->SetPosition(Vector3(10, 0, 0));
+    root->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
     engine::GameObject* ram = hazfx::Child(root, "Ram");
     engine::Rigidbody* body = hazfx::Kinematic(ram);
     engine::GameObject* bushObject = hazfx::Child(root, "Bush");
@@ -187,8 +196,9 @@ TEST(HazardTimingTest, PistonFollowsItsLoopingCurveAndExtendsItsSleeves) {
         hazfx::RunTo(engine, c.t);
         engine.Tick(0.0f);
         // The ram stops at the open offset while the curve is above 1; its body lands a step behind.
-        EXPECT_NEAR(body->position().z, 6.0f * Mathf::Clamp01(c.a), 0.25f);
-        EXPECT_NEAR(body->position().x, 10.0f, 1e-4f);
+        EXPECT_NEAR(body->position().x, 10.0f + 6.0f * Mathf::Clamp01(c.a), 0.25f);
+        EXPECT_NEAR(body->position().z, 0.0f, 1e-3f);
+        EXPECT_NEAR(body->position().y, 1.0f, 1e-3f);
         EXPECT_NEAR(sleeves[2]->transform()->localPosition().z, 4.0f * Mathf::Clamp01(c.a), 0.02f);
         EXPECT_NEAR(sleeves[1]->transform()->localPosition().z, 2.0f * Mathf::Clamp01(c.a), 0.02f);
         EXPECT_EQ(sleeves[0]->transform()->localPosition(), Vector3::zero);

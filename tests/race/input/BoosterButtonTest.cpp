@@ -140,9 +140,12 @@ TEST_F(BoosterButtonTest, BadgeAndQuantityUpdates) {
     EXPECT_FALSE(Child("Action/Bevel")->activeSelf());
     EXPECT_FALSE(Child("Action/BevelBadge")->activeSelf());
 
-    // An emptied slot hides the icon; an opponent's slot changes nothing.
+    // An emptied slot hides the icon and its ring; an opponent's slot changes nothing.
+    car->OnBoosterAction(booster, true);
     car->OnBoosterAction(nullptr, false);
     EXPECT_FALSE(IconImage()->gameObject()->activeSelf());
+    EXPECT_FALSE(Child("Action/Bevel")->activeSelf());
+    EXPECT_FALSE(Child("Action/BevelBadge")->activeSelf());
     EXPECT_FALSE(scheme->canUseAction);
     ai->isPlayer = false;
     scheme->canUseAction = true;
@@ -162,14 +165,31 @@ TEST_F(BoosterButtonTest, TutorialTrackShowsTheIconAtOnceAndHidesTheControls) {
     EXPECT_TRUE(Child("Action/BevelBadge")->activeSelf());
 }
 
-TEST_F(BoosterButtonTest, OneIconOnlyDoesNotHangAndAMissingIconIsReported) {
-    controller->actions = {Icon("action_MineAction")};
-    velmora::Control* scheme = Build();
-    engine::LogCapture log;
-    PickUp(1);
-    for (int frame = 0; frame < 70; ++frame) Frame();
-    EXPECT_TRUE(log.contains("Cannot find sprite for action 'action_RocketAction'.", engine::LogLevel::Error));
-    EXPECT_FALSE(scheme->canUseAction);
+// A booster without an icon is one content error, and the button still fires it, on any track.
+TEST_F(BoosterButtonTest, OneIconOnlyDoesNotHangAndAMissingIconIsReportedOnceButFires) {
+    for (const char* track : {"02-green_valley", "01-tutorial"}) {
+        SCOPED_TRACE(track);
+        velmora::ShareData::loadedTrack = std::make_shared<Track>();
+        velmora::ShareData::loadedTrack->name = track;
+        controller->actions = {Icon("action_MineAction")};
+        velmora::Control* scheme = Build();
+        engine::LogCapture log;
+        for (int pick = 0; pick < 2; ++pick) {
+            PickUp(1);
+            for (int frame = 0; frame < 70; ++frame) Frame();
+        }
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.contains("Cannot find sprite for action 'action_RocketAction'.", engine::LogLevel::Error));
+        EXPECT_TRUE(scheme->canUseAction);
+        EXPECT_FALSE(IconImage()->gameObject()->activeSelf());
+        input.TapKey("space");
+        Frame();
+        scheme->OutputControl();
+        EXPECT_EQ(booster->activations, 1);
+        booster->activations = 0;
+        booster->activated = false;
+        Frame();
+    }
 }
 
 TEST_F(BoosterButtonTest, ControllerFeedsTheCarOnlyWhileEnabledAndRunning) {

@@ -13,6 +13,16 @@
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/audio/AudioContent.h"
+#include "engine/content/Resources.h"
+#include "engine/render/RenderContent.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiContent.h"
+#include "engine/ui/UiModule.h"
+#include "framework/FrameworkContent.h"
+#include "race/screens/RaceScreensContent.h"
+#include "services/ServicesContent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -246,6 +256,65 @@ TEST_F(RewardsPageTest, TheLinesCountUpThenTheTotalThenTheButtonsAndTheWinningsA
     page->gameObject()->SetActive(true);
     Seconds(0.1f);
     EXPECT_EQ(velmora::SettingManager::data().winning, 37);
+}
+
+// The shipped page, laid out on a 1920 x 1080 screen: as the lines come, every line shown so far lies inside
+// the table while they fit, and once they outgrow it the table follows the newest, down to the total.
+TEST_F(RewardsPageTest, OnTheShippedPageTheFilledLinesLieInsideTheTable) {
+    engine::RenderContent::Register();
+    engine::UiContent::Register();
+    engine::AudioContent::Register();
+    velmora::FrameworkContent::Register();
+    velmora::ServicesContent::Register();
+    velmora::RaceScreensContent::Register();
+    for (const char* id : {"win_place", "win_air_time", "win_best_lap", "win_targets", "win_near_miss_locomotive",
+                           "win_crashes", "win_easy_driver", "win_collectable_caps", "win_collectable_caps_all",
+                           "seconds"})
+        Text(id, id);
+    FinishRace(2);
+    auto& a = *velmora::ShareData::playerRacer->RacerAchievements;
+    a.SetIsBestLap(true);
+    a.SetHitCount(3);
+    a.locomotiveNearMissCount = 1;
+    a.SetCrashCount(1);
+    a.SetIsEasyDriver(true);
+    a.CollectableItemsCountAtRace = 5;
+    a.SetCollectableItemsCount(5);
+    engine::UiModule ui;
+    world.AddModule(&ui);
+    auto* canvas = engine::GameObject::Create("GameMenu");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = engine::Vector2(1920, 1080);
+    auto prefab = engine::Resources::Load<engine::GameObject>("templates/RaceScreens/ResultProfit");
+    ASSERT_NE(prefab, nullptr);
+    auto* page = engine::Object::Instantiate(prefab.get(), canvas->transform())->GetComponent<ResultProfit>();
+    auto* viewport = dynamic_cast<engine::RectTransform*>(page->transform()->Find("Table/Viewport"));
+    ASSERT_NE(viewport, nullptr);
+    page->gameObject()->SetActive(true);
+
+    auto inside = [&](const ResultItemRenderer* row) {
+        const engine::Rect v = viewport->worldRect();
+        const engine::Rect r = row->GetComponent<engine::RectTransform>()->worldRect();
+        return r.xMin() >= v.xMin() - 0.5f && r.xMax() <= v.xMax() + 0.5f && r.yMin() >= v.yMin() - 0.5f &&
+               r.yMax() <= v.yMax() + 0.5f;
+    };
+    size_t filled = 0;
+    for (; filled < 10; ++filled) {
+        SCOPED_TRACE(std::to_string(filled + 1) + " lines shown");
+        for (int frame = 0; frame < 60 && !page->rows[filled]->gameObject()->activeSelf(); ++frame) world.Tick(kFrame);
+        ASSERT_TRUE(page->rows[filled]->gameObject()->activeSelf());
+        Seconds(2 * kFrame);  // the page scrolls a frame after a line is filled
+        EXPECT_TRUE(inside(page->rows[filled].get()));
+        size_t seen = 0;
+        for (size_t i = 0; i <= filled; ++i) seen += inside(page->rows[i].get()) ? 1 : 0;
+        EXPECT_GE(seen, std::min<size_t>(filled + 1, 7));
+    }
+    EXPECT_EQ(filled, 10u);  // nine lines and the total
+    EXPECT_EQ(Name(page, 9), "Total");
+    world.RemoveModule(&ui);
 }
 
 TEST_F(RewardsPageTest, TooFewLineSlotsStillLeadToTheButtons) {

@@ -31,6 +31,10 @@
 #include "race/ShippedCampaign.h"
 #include "race/ai/AIContent.h"
 #include "race/flow/VelmoraContent.h"
+#include "race/hazards/PistonController.h"
+#include "race/hazards/SawBladeController.h"
+#include "race/hazards/SawController.h"
+#include "race/vehicles/Obstacle.h"
 #include "race/screens/RaceScreensContent.h"
 #include "race/vehicles/VehicleContent.h"
 #include "services/ServicesContent.h"
@@ -247,6 +251,60 @@ TEST_F(RaceSceneTest, EveryCampaignSceneIsAClosedLapFromItsOnlyStart) {
     }
 }
 
+// The factory's machines stand where they cut into the road: each blade's reach, wherever its rail carries
+// it, covers the lane next to it, and the piston's ram strokes out over the road, in the piston's own axes.
+TEST_F(RaceSceneTest, TheFactorysBladesAndPistonReachTheRoad) {
+    engine::Engine engine;
+    engine::SceneManager::LoadScene("20-factory");
+    engine.RunFrames(2);
+    velmora::GraphPath* graph = RaceGraph();
+    ASSERT_NE(graph, nullptr);
+    graph->Init();
+    const velmora::WaypointList lap = graph->GetLapPath(false, true);
+    ASSERT_GT(lap.size(), 2u);
+    // Horizontal distance from a point to the lap's centre line.
+    auto offRoadCentre = [&lap](const Vector3& p) {
+        float best = 1e9f;
+        for (size_t i = 0; i < lap.size(); ++i) {
+            Vector3 a = lap[i]->GetPosition(), b = lap[(i + 1) % lap.size()]->GetPosition();
+            a.y = b.y = 0;
+            const Vector3 q{p.x, 0, p.z};
+            const Vector3 ab = b - a;
+            const float t = std::clamp(Vector3::Dot(q - a, ab) / std::max(ab.sqrMagnitude(), 1e-6f), 0.0f, 1.0f);
+            best = std::min(best, (q - (a + ab * t)).magnitude());
+        }
+        return best;
+    };
+    constexpr float kHalfRoad = 6.0f;
+    int blades = 0;
+    for (GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+        for (SawBladeController* blade : root->GetComponentsInChildren<SawBladeController>()) {
+            SCOPED_TRACE(blade->gameObject()->name());
+            ++blades;
+            const float reach = blade->GetComponent<Obstacle>()->GetRadius();
+            std::vector<Vector3> stations{blade->transform()->position()};
+            if (auto* rail = blade->transform()->parent()->GetComponent<SawController>()) {
+                stations.clear();
+                for (float f : {0.0f, 0.5f, 1.0f})
+                    stations.push_back(rail->transform()->TransformPoint(Vector3::forward * (f * rail->_length)) +
+                                       Vector3::up * blade->transform()->localPosition().y);
+            }
+            for (const Vector3& at : stations) {
+                const float d = offRoadCentre(at);
+                EXPECT_LT(d, kHalfRoad) << "the blade stands beyond the road edge";
+                EXPECT_LT(d - reach, kHalfRoad - 1.0f) << "its reach stops short of the lane";
+            }
+        }
+        for (PistonController* piston : root->GetComponentsInChildren<PistonController>()) {
+            const Vector3 open = piston->transform()->TransformPoint(piston->_openPosition);
+            const Vector3 closed = piston->transform()->TransformPoint(piston->_closedPosition);
+            EXPECT_LT(offRoadCentre(open), kHalfRoad - 1.0f) << "the open ram stays off the road";
+            EXPECT_GT(offRoadCentre(closed), kHalfRoad) << "the closed ram stands in the road";
+        }
+    }
+    EXPECT_EQ(blades, 3);
+}
+
 TEST_F(RaceSceneTest, CampaignLayoutsDiffer) {
     std::vector<std::pair<size_t, float>> shapes;
     for (const std::string& scene : CampaignScenes()) {
@@ -309,14 +367,17 @@ TEST_F(RaceSceneTest, RoadPiecesAreGroundAcrossTheirWidthAndKerbsHoldCarsOn) {
                 EXPECT_EQ(hit.collider->gameObject()->layer(), kRoadLayer);
             }
         }
-        // A car sliding sideways meets a wall on either side of a straight.
+        // A car sliding sideways meets a wall on either side of a straight, also one thrown well above the
+        // painted kerb, so that it slides on rather than landing behind the kerb.
         if (!curve) {
             for (float side : {-1.0f, 1.0f}) {
-                const Vector3 from = piece->transform()->TransformPoint({0, 0.6f + c.rise * 0.5f, 10});
-                const Vector3 out = piece->transform()->TransformDirection({side, 0, 0});
-                engine::RaycastHit hit;
-                ASSERT_TRUE(engine::Physics::Raycast(from, out, hit, 10.0f)) << side;
-                EXPECT_NEAR(hit.distance, 6.0f, 0.1f);
+                for (float height : {0.6f, 2.8f}) {
+                    const Vector3 from = piece->transform()->TransformPoint({0, height + c.rise * 0.5f, 10});
+                    const Vector3 out = piece->transform()->TransformDirection({side, 0, 0});
+                    engine::RaycastHit hit;
+                    ASSERT_TRUE(engine::Physics::Raycast(from, out, hit, 10.0f)) << side << " at " << height;
+                    EXPECT_NEAR(hit.distance, 6.0f, 0.1f);
+                }
             }
         }
     }

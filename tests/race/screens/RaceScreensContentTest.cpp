@@ -4,9 +4,12 @@
 #include "engine/content/Resources.h"
 #include "engine/render/RenderContent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiContent.h"
 #include "framework/FrameworkContent.h"
+#include "race/screens/ElementAccentuator.h"
+#include "race/screens/FinishMessageAnimator.h"
 #include "race/screens/MiniMap.h"
 #include "race/screens/RaceScreensContent.h"
 #include "race/screens/RaceView.h"
@@ -71,7 +74,8 @@ TEST_F(RaceScreensContentTest, ThePausePanelTemplateCountsDownAndItsButtonsWork)
     EXPECT_FALSE(retire->_retireTransform->gameObject()->activeSelf());
 }
 
-TEST_F(RaceScreensContentTest, TheHudTemplateWiresItsDisplaysAndRows) {
+// The HUD carries its displays and every input scheme's controls; the standings rows are the standings page's.
+TEST_F(RaceScreensContentTest, TheHudTemplateWiresItsDisplaysAndControls) {
     engine::GameObject* hud = Spawn("templates/RaceScreens/RaceHUD");
     ASSERT_NE(hud, nullptr);
     auto* view = hud->GetComponent<RaceView>();
@@ -79,11 +83,23 @@ TEST_F(RaceScreensContentTest, TheHudTemplateWiresItsDisplaysAndRows) {
     EXPECT_NE(view->curLap.get(), nullptr);
     EXPECT_NE(view->racePosition.get(), nullptr);
     EXPECT_NE(view->laps.get(), nullptr);
-    EXPECT_EQ(view->rows.size(), 6u);
-    for (auto& row : view->rows) {
-        ASSERT_NE(row.get(), nullptr);
-        EXPECT_EQ(row->GetComponentsInChildren<engine::Text>(true).size(), 4u);
+    EXPECT_TRUE(view->rows.empty());
+    const char* controls[] = {"Controls/touch/Left", "Controls/touch/Right", "Controls/joystick/Left",
+                              "Controls/joystick/Right", "Controls/steeringWheel/Rudder",
+                              "Controls/steeringWheel/Nitro", "Controls/swipe"};
+    for (const char* path : controls) EXPECT_NE(hud->transform()->Find(path), nullptr) << path;
+    for (const char* root : {"touch", "joystick", "steeringWheel"}) {
+        SCOPED_TRACE(root);
+        engine::Transform* button = hud->transform()->Find(std::string("Controls/") + root + "/Action");
+        ASSERT_NE(button, nullptr);
+        for (const char* child : {"Icon", "Bevel", "BevelBadge", "BevelBadge/Text", "Active"})
+            EXPECT_NE(button->Find(child), nullptr) << child;
+        EXPECT_NE(button->Find("Icon")->GetComponent<engine::Image>(), nullptr);
+        EXPECT_NE(button->GetComponent<ElementAccentuator>(), nullptr);
     }
+    // On the desktop the keyboard's booster button is the touch layout's, so that one shows from the start.
+    EXPECT_TRUE(hud->transform()->Find("Controls/touch")->gameObject()->activeSelf());
+    EXPECT_NE(hud->transform()->Find("Panel/FinishMsg")->GetComponent<FinishMessageAnimator>(), nullptr);
     auto* map = hud->GetComponentInChildren<MiniMap>();
     ASSERT_NE(map, nullptr);
     EXPECT_NE(map->RacerPlayerViewPrefab, nullptr);

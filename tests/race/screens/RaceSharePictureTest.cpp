@@ -131,11 +131,11 @@ TEST_F(RaceSharePictureTest, TheRacePictureHoldsTheTableTheCardLeavesTheStanding
 
     // Every standings row that shows stays clear of the card.
     const engine::Rect cardRect = card->_rectTransform->worldRect();
-    auto* standings = engine::GameObject::Find("Level/GameMenu/Panel/RaceHUD/Panel/Standings");
+    auto* standings = engine::GameObject::Find("Level/GameMenu/Panel/ResultTable/Standings");
     ASSERT_NE(standings, nullptr);
     int rows = 0;
     for (engine::Transform* row : standings->transform()->children()) {
-        if (!row->gameObject()->activeInHierarchy()) continue;
+        if (row->name().rfind("Row_", 0) != 0 || !row->gameObject()->activeInHierarchy()) continue;
         ++rows;
         EXPECT_FALSE(engine::RectTransform::Of(row)->worldRect().Overlaps(cardRect)) << row->name() << " is covered";
     }

@@ -296,11 +296,14 @@ TEST_F(RaceViewTest, TheLastCapKeepsTheCounterUpLonger) {
     auto* go = engine::GameObject::Create("Caps");
     auto* counter = go->AddComponent<CollectableView>();
     counter->raceManager = rm;
-    counter->text = Child(go->transform(), "Text")->AddComponent<engine::Text>();
-    Child(go->transform(), "Slide")->AddComponent<engine::Animator>();
+    // As the HUD holds it: the text under a sliding part that carries the animator.
+    engine::GameObject* slide = Child(go->transform(), "Slide");
+    slide->AddComponent<engine::Animator>();
+    counter->text = Child(slide->transform(), "Text")->AddComponent<engine::Text>();
     Frames(1);
     ASSERT_NE(counter->animator.get(), nullptr);
     EXPECT_FALSE(counter->animator->GetBool("IsActive"));
+    EXPECT_FALSE(counter->text->gameObject()->activeSelf());
 
     struct Case {
         int collected, total;
@@ -312,8 +315,10 @@ TEST_F(RaceViewTest, TheLastCapKeepsTheCounterUpLonger) {
         EXPECT_EQ(counter->text->text(), std::to_string(c.collected) + "/" + std::to_string(c.total));
         Frames(c.shownFrames - 3);
         EXPECT_TRUE(counter->animator->GetBool("IsActive")) << c.collected;
+        EXPECT_TRUE(counter->text->gameObject()->activeSelf()) << c.collected;
         Frames(6);
         EXPECT_FALSE(counter->animator->GetBool("IsActive")) << c.collected;
+        EXPECT_FALSE(counter->text->gameObject()->activeSelf()) << c.collected;
     }
 }
 

@@ -1,36 +1,56 @@
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "SetupFixture.h"
+#include "data/SettingManager.h"
 #include "engine/core/Log.h"
+#include "engine/platform/InstallSettings.h"
+#include "engine/ui/UiModule.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 #include "race/ShippedCampaign.h"
 
 namespace {
 using velmora::VelmoraHeadlessRace;
 
+/// Nothing logged as an error or an exception; else the first error, to read in the failure.
+void ExpectNoErrors(const engine::LogCapture& log) {
+    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
+        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+}
+
+/// A race of `laps` on `track` with the player's car at the autopilot.
+VelmoraHeadlessRace::Options AutopilotRace(const std::string& track, int laps, long long seed) {
+    VelmoraHeadlessRace::Options o;
+    o.track = track;
+    o.laps = laps;
+    o.seed = seed;
+    o.autopilot = true;
+    return o;
+}
+
+const VelmoraHeadlessRace::Standing* PlayerOf(const VelmoraHeadlessRace::Result& result) {
+    for (const auto& s : result.standings)
+        if (s.name == "Player") return &s;
+    return nullptr;
+}
+
 class HeadlessRaceTest : public setupfx::SetupFixture {
 protected:
     VelmoraHeadlessRace::Result Race(long long seed) {
         ResetWorld();
         engine::Engine world;
-        VelmoraHeadlessRace::Options o;
-        o.track = "03-sunny_coast";
-        o.laps = 2;
-        o.seed = seed;
-        o.autopilot = true;
-        return VelmoraHeadlessRace::Run(world, o);
+        return VelmoraHeadlessRace::Run(world, AutopilotRace("03-sunny_coast", 2, seed));
     }
 };
 
-// Six cars, the player's driven by its AI, finish a career race; the same seed gives the same standings.
+// Six cars, the player's at the autopilot, finish a career race; the same seed gives the same standings.
 TEST_F(HeadlessRaceTest, AutopilotRaceOfSixFinishesAndRepeats) {
     engine::LogCapture log;
     const auto first = Race(11);
     ASSERT_TRUE(first.ok) << first.error;
-    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
-        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+    ExpectNoErrors(log);
     ASSERT_EQ(first.standings.size(), 6u);
     int players = 0;
     for (size_t i = 0; i < first.standings.size(); ++i) {
@@ -65,22 +85,66 @@ TEST_F(HeadlessRaceTest, AutopilotRaceOfSixFinishesAndRepeats) {
         EXPECT_NE(json.find(key), std::string::npos) << key;
 }
 
+// On the shipped tutorial track the autopilot drives at the keys only: it goes on from every lesson, and the
+// player's car takes boosters from the pads and fires them with space (the player's car never gets the
+// opponents' firing rules, so a fired booster went through the booster button).
+TEST_F(HeadlessRaceTest, ThePlayersCarPicksUpBoostersAndFiresThemAtItsKeys) {
+    engine::LogCapture log;
+    engine::Engine world;
+    const auto result = VelmoraHeadlessRace::Run(world, AutopilotRace("01-tutorial", 1, 4));
+    ASSERT_TRUE(result.ok) << result.error;
+    ExpectNoErrors(log);
+    const VelmoraHeadlessRace::Standing* player = PlayerOf(result);
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->finished);
+    EXPECT_GE(player->boostersPicked, 1);
+    EXPECT_GE(player->boostersFired, 1);
+    const std::string json = VelmoraHeadlessRace::ToJson(result);
+    EXPECT_NE(json.find("\"boosters_picked\""), std::string::npos);
+    EXPECT_NE(json.find("\"boosters_fired\""), std::string::npos);
+}
+
+// With the platform naming a phone the race builds the touch scheme the settings choose; the autopilot then
+// drives with fingers on its zones, pads or wheel and taps the booster button, and every scheme gets the
+// player round within twice the winner's time.
+TEST_F(HeadlessRaceTest, OnAPhoneEveryTouchSchemeDrivesTheCarRound) {
+    engine::InstallSettings::Set("platform", "android");
+    using Type = velmora::SettingData::ControlType;
+    for (Type scheme : {Type::Touch, Type::SteeringWheel, Type::Joystick}) {
+        SCOPED_TRACE(velmora::SettingData::ControlTypeName(scheme));
+        ResetWorld();
+        velmora::SettingManager::data().control = scheme;
+        velmora::SettingManager::instance().flush();  // the race reads its settings from the store
+        engine::LogCapture log;
+        engine::Engine world;
+        engine::UiModule ui;  // the touch zones are where the layout puts them
+        world.AddModule(&ui);
+        const auto result = VelmoraHeadlessRace::Run(world, AutopilotRace("01-tutorial", 2, 9));
+        world.RemoveModule(&ui);
+        ASSERT_TRUE(result.ok) << result.error;
+        ExpectNoErrors(log);
+        float winner = 1e9f;
+        for (const auto& s : result.standings)
+            if (s.finished) winner = std::min(winner, s.raceTime);
+        const VelmoraHeadlessRace::Standing* player = PlayerOf(result);
+        ASSERT_NE(player, nullptr);
+        EXPECT_TRUE(player->finished);
+        EXPECT_LE(player->raceTime, 2.0f * winner);
+        EXPECT_GE(player->boostersFired, 1) << player->boostersPicked << " picked up";
+    }
+    engine::InstallSettings::Set("platform", "desktop");
+}
+
 // The authored scenes carry their own race level: six cars race a lap on them with nothing logged as an error.
 class AuthoredSceneRaceTest : public setupfx::SetupFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(AuthoredSceneRaceTest, AutopilotLapOfSixFinishes) {
     engine::LogCapture log;
     engine::Engine world;
-    VelmoraHeadlessRace::Options o;
-    o.track = GetParam();
-    o.laps = 1;
-    o.seed = 7;
-    o.autopilot = true;
-    const auto result = VelmoraHeadlessRace::Run(world, o);
+    const auto result = VelmoraHeadlessRace::Run(world, AutopilotRace(GetParam(), 1, 7));
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_FALSE(result.builtInCode);
-    EXPECT_EQ(log.count(engine::LogLevel::Error) + log.count(engine::LogLevel::Exception), 0)
-        << (log.messages(engine::LogLevel::Error).empty() ? "" : log.messages(engine::LogLevel::Error).front());
+    ExpectNoErrors(log);
     ASSERT_EQ(result.standings.size(), 6u);
     for (const auto& s : result.standings) {
         EXPECT_TRUE(s.finished) << s.name << " in " << s.car;

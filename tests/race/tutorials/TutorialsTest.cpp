@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/InstallSettings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/sdk/analytics/Analytics.h"
 #include "engine/sdk/analytics/RecordingAnalyticsSink.h"
@@ -49,10 +51,19 @@ protected:
         sounds->AddComponent<velmora::SoundPlayer>();
         auto* click = engine::GameObject::Create("ButtonClick", sounds->transform())->AddComponent<engine::AudioSource>();
         click->SetClip(engine::AudioClip::LoadWav(std::string(VELMORA_SOURCE_DIR) + "/content/sounds/button_click.wav"));
-        for (const char* key : {"tutorial_NitroPractise", "tutorial_BoosterPractise", "tutorial_InputPractise_Joystick"})
+        for (const char* key : {"tutorial_NitroPractise", "tutorial_BoosterPractise", "tutorial_InputPractise_Joystick",
+                                "tutorial_InputPractise_Keyboard", "tutorial_BoosterPractise_Keyboard"})
             if (!cobrill::LocaleManager::hasString(key)) cobrill::LocaleManager::setString(key, std::string("text of ") + key);
+        // The lessons word their texts for the phone's touch controls unless a test asks for the desktop.
+        engine::InstallSettings::Set("platform", "android");
+        velmora::SettingManager::data().control = velmora::SettingData::ControlType::Joystick;
+        world.AddModule(&keys);
     }
-    void TearDown() override { Time::SetTimeScale(1.0f); }
+    void TearDown() override {
+        world.RemoveModule(&keys);
+        engine::InstallSettings::Set("platform", "desktop");
+        Time::SetTimeScale(1.0f);
+    }
 
     /// "TutorialToast" as the race menu holds it: inactive, with a label and a close button.
     TutorialToast* MakeToast() {
@@ -99,8 +110,20 @@ protected:
         for (int i = 0; i < n; ++i) world.Tick(dt);
     }
 
+    /// The booster lesson's trigger with a scheme whose button it can show.
+    BoosterActionTutorial* MakeBoosterLesson(std::shared_ptr<velmora::Control>& scheme) {
+        auto* controller = engine::GameObject::Create("Controls")->AddComponent<velmora::ControlController>();
+        scheme = std::make_shared<velmora::Control>();
+        controller->curControl = scheme;
+        scheme->_action = engine::GameObject::Create("ActionButton")->AddComponent<engine::RectTransform>();
+        auto* trigger = engine::GameObject::Create("BoosterTrigger")->AddComponent<BoosterActionTutorial>();
+        trigger->_inputController = controller;
+        return trigger;
+    }
+
     std::shared_ptr<engine::sdk::RecordingAnalyticsSink> sink = std::make_shared<engine::sdk::RecordingAnalyticsSink>();
     engine::Engine world;
+    engine::ScriptedInput keys;
 };
 
 TEST_F(TutorialsTest, ADelayedToastShowsAfterItsDelayOrNeverWhenHiddenFirst) {
@@ -333,6 +356,39 @@ TEST_F(TutorialsTest, TheBoosterLessonResumesOnlyWhenTheBoosterIsFired) {
     EXPECT_EQ(earlierHandler, 2);
     EXPECT_EQ(TutorialEvents(),
               (std::vector<std::string>{"Tutorial:BoosterPractise:Start", "Tutorial:BoosterPractise:Complete"}));
+}
+
+// At the keyboard the lessons name the keys, and Escape goes on from any frozen lesson, the booster's too,
+// after which a booster fired later leaves the game running.
+TEST_F(TutorialsTest, OnTheDesktopTheLessonsNameTheKeysAndEscapeNeverLeavesTheGameFrozen) {
+    engine::InstallSettings::Set("platform", "desktop");
+    TutorialToast* toast = MakeToast();
+    std::shared_ptr<velmora::Control> scheme;
+    BoosterActionTutorial* booster = MakeBoosterLesson(scheme);
+    auto* input = engine::GameObject::Create("InputTrigger")->AddComponent<InputTutorial>();
+    struct Case {
+        engine::Component* trigger;
+        const char* text;
+    } cases[] = {{input, "tutorial_InputPractise_Keyboard"}, {booster, "tutorial_BoosterPractise_Keyboard"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.trigger->OnTriggerEnter(MakeCarCollider(true));
+        Frames(2);
+        ASSERT_TRUE(toast->isVisible());
+        EXPECT_EQ(toast->_labelText->text(), std::string("<color=#FFFFFF>text of ") + c.text + "</color>");
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        keys.PressKey("escape");
+        Frames(1);
+        EXPECT_TRUE(toast->isVisible());  // the press alone does not go on: the pause panel would take it too
+        keys.ReleaseKey("escape");
+        Frames(1);
+        EXPECT_FALSE(toast->isVisible());
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+    }
+    Time::SetTimeScale(0.0f);  // the pause menu, say
+    scheme->onAction();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FALSE(toast->isVisible());
 }
 
 }  // namespace

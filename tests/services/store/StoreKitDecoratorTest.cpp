@@ -227,15 +227,20 @@ TEST_F(StoreKitDecoratorTest, PurchaseNobodyHearsStaysPendingAndIsDeliveredAgain
     EXPECT_TRUE(third->unclaimedPurchases().empty());
 }
 
-TEST_F(StoreKitDecoratorTest, DeferredPurchaseIsLoggedAndKeepsThePurchaseRunning) {
+TEST_F(StoreKitDecoratorTest, DeferredPurchaseEndsTheRunningPurchaseSoAnotherPackCanBeBought) {
     engine::InstallSettings::Set("store.purchase", "deferred");
     engine::LogCapture log;
     auto store = start();
     store->purchase("BeadPack_1", 100);
     settle();
     EXPECT_TRUE(log.contains("OnDeferred: BeadPack_1"));
-    EXPECT_TRUE(heard.empty());
-    EXPECT_TRUE(store->isPurchaseInProgress());
+    // The bank hears an outcome (its spinner goes), nothing is credited, and the store takes the next tap.
+    EXPECT_EQ(heard, (std::vector<Outcome>{{false, "", 0}}));
+    EXPECT_FALSE(store->isPurchaseInProgress());
+    store->purchase("BeadPack_2", 250);
+    EXPECT_TRUE(store->isPurchaseInProgress()) << "the next pack's purchase starts";
+    settle();
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "menus/Battery.h"
+#include "race/screens/Battery.h"
 
 #include <algorithm>
 #include <string>
