@@ -110,6 +110,14 @@ function(velmora_check_includes dir)
   endforeach()
 endfunction()
 
+# The folders a target of the sources under dir may include from: dir and what it calls.
+function(velmora_own_scope out dir)
+  velmora_check_includes(${dir})
+  velmora_scope_folders(folders ${ARGN})
+  list(PREPEND folders ${dir})
+  set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
 # velmora_library(name dir [CALLS lib...] [WRAPS package...] [OPENS package...] [EXPOSES target...]): a library
 # of every source under dir (static, or shared in the test build, where two dozen test programs would otherwise
 # each carry their own copy of the whole game). CALLS are our libraries it may call, WRAPS the platform packages
@@ -118,9 +126,7 @@ endfunction()
 # library, so the graph stays whole.
 function(velmora_library name dir)
   cmake_parse_arguments(L "" "" "CALLS;WRAPS;OPENS;EXPOSES" ${ARGN})
-  velmora_check_includes(${dir})
-  velmora_scope_folders(folders ${L_CALLS})
-  list(PREPEND folders ${dir})
+  velmora_own_scope(folders ${dir} ${L_CALLS})
   set_property(GLOBAL PROPERTY VELMORA_FOLDERS_${name} ${folders})
   set(platform "")
   foreach(package ${L_WRAPS})
@@ -155,9 +161,7 @@ endfunction()
 # velmora_executable(name dir CALLS lib...): a program of game code, scoped as a library is.
 function(velmora_executable name dir)
   cmake_parse_arguments(E "" "" "CALLS" ${ARGN})
-  velmora_check_includes(${dir})
-  velmora_scope_folders(folders ${E_CALLS})
-  list(PREPEND folders ${dir})
+  velmora_own_scope(folders ${dir} ${E_CALLS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${E_CALLS})
