@@ -22,7 +22,7 @@ run: build
 	@scripts/run-game $(BUILD)/velmora $(ARGS)
 
 test: deps
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_SHARED=ON -DVELMORA_TESTS=ON >/dev/null
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_SHARED=ON -DVELMORA_STRICT=ON -DVELMORA_TESTS=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@scripts/run-tests $(TEST_BUILD)
 

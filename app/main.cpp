@@ -20,30 +20,23 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/UiModule.h"
-#include "engine/ui/gl/UiGlRenderer.h"
 // The car first: the level's handles to it need the whole class.
 #include "race/vehicles/Car.h"
 #include "race/ai/AI.h"
-#include "race/flow/Autopilot.h"
 #include "race/flow/HeadlessModules.h"
+#include "race/flow/QuickRaceHandOver.h"
+#include "race/flow/WindowedModules.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 #include "race/input/ControlController.h"
 #include "data/ShareData.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/console/DebugConsole.h"
-#include "engine/sdk/console/DebugConsoleOverlay.h"
 #include "menus/Bootstrap.h"
-#include "menus/QuickRaceHandOver.h"
 
 namespace {
 
@@ -70,11 +63,19 @@ struct Options {
 
 bool shouldStop(const engine::Engine& engine) { return engine.quitRequested() || engine::Application::isQuitRequested(); }
 
+bool isQuickRaceTheme(const std::string& name) { return velmora::QuickRaceHandOver::IsTheme(name); }
+
+/// The quick-race hand-over as the garage and the quick-race page write it, for the first car of the catalogue.
+bool writeQuickRace(const std::string& theme, long long trackSeed = -1) {
+    std::string error;
+    if (velmora::VelmoraHeadlessRace::PrepareQuickRace(theme, error, trackSeed)) return true;
+    engine::Log::Error(error);
+    return false;
+}
+
 /// A theme scene generates its track from the hand-over: --seed is the track's seed, else the race draws one.
 bool launchQuickRaceScene(engine::Engine& engine, const Options& o) {
-    if (!velmora::QuickRaceHandOver::Write(o.scene)) return false;
-    velmora::ShareData::Seed = o.seed > 0 && o.seed <= velmora::LevelRace::kMaxSeed ? static_cast<int>(o.seed) : -1;
-    if (o.seed > velmora::LevelRace::kMaxSeed) engine::Log::Warning("--seed is above the largest track seed; drawing one.");
+    if (!writeQuickRace(o.scene, o.seed)) return false;
     velmora::VelmoraHeadlessRace::Options race;
     race.handOverReady = true;
     race.seed = o.seed;
@@ -95,7 +96,7 @@ int runHeadless(engine::Engine& engine, const Options& o) {
     velmora::HeadlessModules modules(engine, true);
     if (!o.viaLoader.empty()) {
         velmora::Loader::LoadScene(o.viaLoader, velmora::Loader::Type::BuiltIn);
-    } else if (velmora::QuickRaceHandOver::IsTheme(o.scene)) {
+    } else if (isQuickRaceTheme(o.scene)) {
         if (!launchQuickRaceScene(engine, o)) return 1;
     } else if (!o.scene.empty()) {
         GameSetup::StartScene(engine, o.scene);
@@ -123,9 +124,9 @@ int runHeadlessRace(engine::Engine& engine, const Options& o) {
     race.autopilot = o.autopilot;
     race.timeLimitSeconds = o.timeLimit;
     // A theme races as the quick-race page starts it; the race level draws the track seed from --seed.
-    race.handOverReady = velmora::QuickRaceHandOver::IsTheme(o.track);
+    race.handOverReady = isQuickRaceTheme(o.track);
     velmora::VelmoraHeadlessRace::Result result;
-    if (race.handOverReady && !velmora::QuickRaceHandOver::Write(o.track)) {
+    if (race.handOverReady && !writeQuickRace(o.track)) {
         result.track = o.track;
         result.error = "No quick race on '" + o.track + "'.";
     } else {
@@ -151,30 +152,46 @@ std::string scratchDataDir() {
     return made != nullptr ? std::string(made) : std::string();
 }
 
-int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window) {
-    std::unique_ptr<engine::GlRenderBackend> backend;
-    try {
-        backend = std::make_unique<engine::GlRenderBackend>([&window] { window.SwapBuffers(); });
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The renderer could not start: ") + e.what());
+/// With autopilot the player's car is handed to its AI driver, and once the countdown has started the race the
+/// keyboard is taken off it so the two do not fight over the car.
+class WindowAutopilot {
+public:
+    void AfterFrame() {
+        velmora::LevelRace* level = _level.get();
+        if (level == nullptr) {
+            if (_searched) return;
+            level = findLevel();
+            if (level == nullptr) return;
+            _level = level;
+            _searched = true;
+        }
+        if (!_handedOver && level->playerCar) {
+            if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
+            _handedOver = true;
+        }
+        velmora::ControlController* controls = level->controlController.get();
+        if (level->raceManager && level->raceManager->isRacing && controls != nullptr && controls->MoveControlEnabled())
+            controls->SetMoveControlEnabled(false);
+    }
+
+private:
+    static velmora::LevelRace* findLevel() {
+        for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                if (auto* level = root->GetComponentInChildren<velmora::LevelRace>(false)) return level;
+        return nullptr;
+    }
+    engine::Ref<velmora::LevelRace> _level;
+    bool _searched = false;
+    bool _handedOver = false;
+};
+
+int runWindowed(engine::Engine& engine, const Options& o, velmora::WindowedModules& modules) {
+    if (!modules.ok()) {
+        engine::Log::Error(modules.error());
         return 1;
     }
-    engine::RenderModule render(*backend);
-    engine::SdlInput input;
-    engine::UiModule ui(std::make_unique<engine::UiGlRenderer>());
-    engine.AddModule(&window);
-    engine.AddModule(&input);
-    engine.AddModule(&render);
-    engine.AddModule(&ui);
-    engine::sdk::DebugConsoleOverlay console(engine, window);
-
-    auto stopModules = [&] {
-        engine.RemoveModule(&ui);
-        engine.RemoveModule(&render);
-        engine.RemoveModule(&input);
-        engine.RemoveModule(&window);
-    };
-    std::unique_ptr<velmora::Autopilot> autopilot;
+    std::unique_ptr<WindowAutopilot> autopilot;
     if (!o.track.empty()) {
         // The countdown of the pause panel's traffic lights starts the race, as after the track list.
         velmora::VelmoraHeadlessRace::Options race;
@@ -182,30 +199,18 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         race.laps = o.laps;
         race.seed = o.seed;
         // A theme races as the quick-race page starts it.
-        race.handOverReady = velmora::QuickRaceHandOver::IsTheme(o.track);
-        if (race.handOverReady && !velmora::QuickRaceHandOver::Write(o.track)) {
-            engine::Log::Error("No quick race on '" + o.track + "'.");
-            stopModules();
-            return 1;
-        }
+        race.handOverReady = isQuickRaceTheme(o.track);
+        if (race.handOverReady && !writeQuickRace(o.track)) return 1;
         velmora::VelmoraHeadlessRace::Result launched;
         if (!velmora::VelmoraHeadlessRace::Launch(engine, race, launched)) {
             engine::Log::Error(launched.error);
-            stopModules();
             return 1;
         }
         if (launched.builtInCode)
             engine::Log::Info("The scene of '" + o.track + "' has no race level yet; racing on a circuit assembled in code.");
-        if (o.autopilot) {
-            // Its keys go in after the window's, each frame.
-            autopilot = std::make_unique<velmora::Autopilot>();
-            engine.AddModule(autopilot.get());
-        }
-    } else if (velmora::QuickRaceHandOver::IsTheme(o.scene)) {
-        if (!launchQuickRaceScene(engine, o)) {
-            stopModules();
-            return 1;
-        }
+        if (o.autopilot) autopilot = std::make_unique<WindowAutopilot>();
+    } else if (isQuickRaceTheme(o.scene)) {
+        if (!launchQuickRaceScene(engine, o)) return 1;
     } else {
         std::string scene = o.scene;
         if (scene.empty() && !o.screenshot.empty()) scene = engine::RenderTestScene::kName;
@@ -226,6 +231,7 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         float dt = fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Tick(dt);
+        if (autopilot) autopilot->AfterFrame();
         if (fixedStep) continue;
         // Sleep off the rest of the frame when a frame rate is asked for; otherwise run as fast as we can.
         int fps = engine::FrameRate::targetFrameRate();
@@ -239,8 +245,6 @@ int runWindowed(engine::Engine& engine, const Options& o, engine::Window& window
         }
     }
     engine.SendApplicationQuit();
-    if (autopilot) engine.RemoveModule(autopilot.get());
-    stopModules();
     if (!o.screenshot.empty()) {
         // The capture logs its own failure; the exit status must tell it too.
         if (!engine::ScreenCapture::lastCaptureSucceeded()) return 1;
@@ -275,7 +279,7 @@ int main(int argc, char** argv) {
                    "Race this campaign track (its scene key) in the window; with --headless race it, or a quick-race "
                    "theme, and exit");
     cli.add_option("--laps", o.laps, "Laps of the headless race (default: the track's)");
-    cli.add_flag("--autopilot", o.autopilot, "The player's car is driven at its keys by an AI driver (tests and benchmarks)");
+    cli.add_flag("--autopilot", o.autopilot, "An AI driver steers the player's car too (tests and benchmarks)");
     cli.add_option("--report", o.report, "Standings format at the end of a headless race")->check(CLI::IsMember({"json"}));
     cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops")
         ->check(CLI::Validator(
@@ -303,7 +307,7 @@ int main(int argc, char** argv) {
     if (o.seed >= 0) engine::Random::InitState(static_cast<uint32_t>(o.seed));
     const bool race = o.headless && !o.track.empty();
     // A headless theme scene writes a quick-race save of its own: keep it off the player's.
-    const bool themeScene = o.headless && o.track.empty() && velmora::QuickRaceHandOver::IsTheme(o.scene);
+    const bool themeScene = o.headless && o.track.empty() && isQuickRaceTheme(o.scene);
     std::string scratch;
     if (!o.dataDir.empty()) {
         engine::Application::SetPersistentDataPath(o.dataDir);
@@ -350,15 +354,15 @@ int main(int argc, char** argv) {
         return finish(runHeadless(engine, o));
     }
 
-    engine::WindowOptions wo;
-    wo.fullScreen = o.fullScreen;
-    wo.vsync = o.vsync;
-    std::string error;
-    auto window = engine::Window::Create(wo, &error);
-    if (!window) {
-        engine::Log::Warning("No window (" + error + "); running headless.");
-        engine::AudioSystem::UseNullBackend();
-        return finish(o.track.empty() ? runHeadless(engine, o) : runHeadlessRace(engine, o));
+    velmora::WindowedModules::Options wo;
+    wo.window.fullScreen = o.fullScreen;
+    wo.window.vsync = o.vsync;
+    wo.debugConsole = true;
+    {
+        velmora::WindowedModules modules(engine, wo);
+        if (modules.windowOpened()) return finish(runWindowed(engine, o, modules));
+        engine::Log::Warning("No window (" + modules.error() + "); running headless.");
     }
-    return finish(runWindowed(engine, o, *window));
+    engine::AudioSystem::UseNullBackend();
+    return finish(o.track.empty() ? runHeadless(engine, o) : runHeadlessRace(engine, o));
 }

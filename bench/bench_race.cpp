@@ -16,12 +16,7 @@
 #include <vector>
 
 #include "bench/RaceProfile.h"
-#include "data/CarManager.h"
-#include "data/CompaingControl.h"
 #include "data/DataManager.h"
-#include "data/GameSaver.h"
-#include "data/SettingManager.h"
-#include "data/ShareData.h"
 #include "devtools/DevtoolsContent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -29,9 +24,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "menus/MenusContent.h"
-#include "menus/QuickRaceHandOver.h"
 #include "race/RaceContent.h"
 #include "race/flow/HeadlessModules.h"
+#include "race/flow/QuickRaceHandOver.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 
 namespace {
@@ -84,7 +79,8 @@ Row Race(const std::string& track, long long seed) {
         options.autopilot = true;
         options.handOverReady = velmora::QuickRaceHandOver::IsTheme(track);
         VelmoraHeadlessRace::Result result;
-        if (options.handOverReady && !velmora::QuickRaceHandOver::Write(track)) result.error = "no quick race";
+        std::string error;
+        if (options.handOverReady && !VelmoraHeadlessRace::PrepareQuickRace(track, error)) result.error = error;
         else result = VelmoraHeadlessRace::Run(world, options);
         profile.Detach(world);
         row.ok = result.ok;

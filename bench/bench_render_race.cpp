@@ -15,20 +15,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Application.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderContent.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Window.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/UiModule.h"
-#include "engine/ui/gl/UiGlRenderer.h"
 #include "race/RaceContent.h"
 #include "race/vehicles/Car.h"
 #include "race/ai/AI.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
+#include "race/flow/WindowedModules.h"
 #include "race/input/ControlController.h"
 
 namespace {
@@ -72,14 +69,14 @@ int main() {
     int status = 0;
     {
         engine::Engine engine;
-        engine::GlRenderBackend backend([&] { window->SwapBuffers(); });
-        engine::RenderModule module(backend);
-        engine::ScriptedInput input;
-        engine::UiModule ui(std::make_unique<engine::UiGlRenderer>());
-        engine.AddModule(window.get());
-        engine.AddModule(&input);
-        engine.AddModule(&module);
-        engine.AddModule(&ui);
+        velmora::WindowedModules::Options options;
+        options.input = velmora::WindowedModules::Input::Scripted;
+        velmora::WindowedModules modules(engine, *window, options);
+        if (!modules.ok()) {
+            std::printf("the race is not rendered: %s\n", modules.error().c_str());
+            return 1;
+        }
+        engine::RenderModule& module = modules.render();
 
         velmora::VelmoraHeadlessRace::Options race;
         race.track = "03-sunny_coast";
@@ -103,10 +100,6 @@ int main() {
             engine::QualitySettings::SetQualityLevel(1);
         }
         engine.SendApplicationQuit();
-        engine.RemoveModule(&ui);
-        engine.RemoveModule(&module);
-        engine.RemoveModule(&input);
-        engine.RemoveModule(window.get());
     }
     std::filesystem::remove_all(data);
     return status;

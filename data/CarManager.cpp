@@ -9,13 +9,14 @@
 #include "data/GlobalSettings.h"
 #include "data/JSONSaver.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/platform/Json.h"
 
 namespace {
-std::unique_ptr<CarManager>& holder() {
-    static std::unique_ptr<CarManager> manager;
-    return manager;
-}
+struct Made {
+    std::unique_ptr<CarManager> manager;
+};
+std::unique_ptr<CarManager>& holder() { return engine::RunState::Part<Made>().manager; }
 
 constexpr CarUpgradeType kTypes[] = {CarUpgradeType::Handling, CarUpgradeType::Acceleration, CarUpgradeType::Speed,
                                      CarUpgradeType::Robustness};
@@ -26,8 +27,6 @@ CarManager& CarManager::Instance() {
     if (!m) m.reset(new CarManager());
     return *m;
 }
-
-void CarManager::ResetForTests() { holder().reset(); }
 
 void CarManager::LoadCarsBase() { LoadCars(GlobalSettings::Asset_cars); }
 

@@ -9,7 +9,7 @@
 #include "data/Save.h"
 
 /// The car catalogue in EnumCar order and the player's owned cars, with upgrades, the garage carousel and
-/// the picks of opponents' cars. Made on first use and never replaced.
+/// the picks of opponents' cars. Made on first use; one per run (engine::RunState).
 class CarManager {
 public:
     static CarManager& Instance();
@@ -44,9 +44,6 @@ public:
     std::vector<std::shared_ptr<CarSlot>> allCarsSlots;
     std::vector<std::shared_ptr<CarSlot>> playerCarsSlots;
     EnumCar enumCar = EnumCar::FormulaOne;
-
-    /// A fresh manager (tests).
-    static void ResetForTests();
 
 private:
     CarManager() = default;

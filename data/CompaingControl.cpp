@@ -5,12 +5,13 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace {
-std::unique_ptr<CompaingControl>& holder() {
-    static std::unique_ptr<CompaingControl> control;
-    return control;
-}
+struct Made {
+    std::unique_ptr<CompaingControl> control;
+};
+std::unique_ptr<CompaingControl>& holder() { return engine::RunState::Part<Made>().control; }
 
 template <class T>
 const T& at(const std::vector<T>& list, int index, const char* what) {
@@ -27,8 +28,6 @@ CompaingControl& CompaingControl::Instance() {
     if (!c) c.reset(new CompaingControl());
     return *c;
 }
-
-void CompaingControl::ResetForTests() { holder().reset(); }
 
 namespace {
 /// The saved racer numbers that name a racer, each once; a damaged save must not put "%racer_999%" on screen.

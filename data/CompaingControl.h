@@ -8,7 +8,7 @@
 #include "data/Save.h"
 #include "data/Track.h"
 
-/// The campaigns of the process with the player's progress merged in. Made on first use.
+/// The campaigns with the player's progress merged in. Made on first use; one per run (engine::RunState).
 class CompaingControl {
 public:
     static CompaingControl& Instance();
@@ -37,8 +37,6 @@ public:
 
     std::vector<std::shared_ptr<Compaing>> compaings;
     int curCompaingNum = 0;
-
-    static void ResetForTests();
 
 private:
     CompaingControl();

@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/platform/Json.h"
 
 namespace {
@@ -54,8 +55,12 @@ std::shared_ptr<DataManager> DataManager::Parse(const std::string& text) {
 }
 
 std::shared_ptr<const DataManager> DataManager::Authored() {
-    static std::weak_ptr<engine::TextAsset> parsedFrom;
-    static std::shared_ptr<const DataManager> parsed = std::make_shared<DataManager>();
+    // Parsed once per loaded asset of the run.
+    struct RunValues {
+        std::weak_ptr<engine::TextAsset> parsedFrom;
+        std::shared_ptr<const DataManager> parsed = std::make_shared<DataManager>();
+    };
+    auto& [parsedFrom, parsed] = engine::RunState::Part<RunValues>();
     auto asset = engine::Resources::Load<engine::TextAsset>(kAssetName);
     if (!asset) {
         engine::Log::Error("Campaign data 'DB' not found.");

@@ -2,30 +2,48 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/RunState.h"
+
 namespace velmora {
 
 /// The few calls this library makes into analytics, ads and reminders, routed through hooks so that tests
-/// can watch them. The first scene controller points the unset ones at the real services; until then an
-/// unset hook does nothing (no ad is ever ready).
+/// can watch them. The first scene controller of a run points the unset ones at the real services; until then
+/// an unset hook does nothing (no ad is ever ready). A new run starts with all unset.
 class DataServices {
 public:
     /// Points every unset hook at the analytics, ad and reminder wrappers.
     static void InstallDefaults();
 
-    /// Analytics `assert`: reports an error event when the condition is false.
-    static inline std::function<void(bool condition, const std::string& context, const std::string& message)>
-        analyticsAssert;
-    /// Analytics `sourceCharges`.
-    static inline std::function<void(int amount, const std::string& identifier)> analyticsSourceCharges;
+    using AssertHook = std::function<void(bool condition, const std::string& context, const std::string& message)>;
+    using ScheduleHook =
+        std::function<void(const std::string& title, const std::string& text, int days, int iconBadgeNumber)>;
 
-    static inline std::function<bool()> isRewardedVideoReady;
-    static inline std::function<void()> requestRewardedVideo;
+private:
+    struct RunValues {
+        AssertHook analyticsAssert;
+        std::function<void(int amount, const std::string& identifier)> analyticsSourceCharges;
+        std::function<bool()> isRewardedVideoReady;
+        std::function<void()> requestRewardedVideo;
+        std::function<void()> ensureNotificationService;
+        std::function<void()> cancelNotifications;
+        ScheduleHook scheduleNotification;
+    };
+    static RunValues& hooks() { return engine::RunState::Part<RunValues>(); }
+
+public:
+    /// Analytics `assert`: reports an error event when the condition is false.
+    static inline AssertHook& analyticsAssert = hooks().analyticsAssert;
+    /// Analytics `sourceCharges`.
+    static inline std::function<void(int amount, const std::string& identifier)>& analyticsSourceCharges =
+        hooks().analyticsSourceCharges;
+
+    static inline std::function<bool()>& isRewardedVideoReady = hooks().isRewardedVideoReady;
+    static inline std::function<void()>& requestRewardedVideo = hooks().requestRewardedVideo;
 
     /// Makes and registers the reminder service when the registry has none.
-    static inline std::function<void()> ensureNotificationService;
-    static inline std::function<void()> cancelNotifications;
-    static inline std::function<void(const std::string& title, const std::string& text, int days, int iconBadgeNumber)>
-        scheduleNotification;
+    static inline std::function<void()>& ensureNotificationService = hooks().ensureNotificationService;
+    static inline std::function<void()>& cancelNotifications = hooks().cancelNotifications;
+    static inline ScheduleHook& scheduleNotification = hooks().scheduleNotification;
 
     static void Assert(bool condition, const std::string& context, const std::string& message) {
         if (analyticsAssert) analyticsAssert(condition, context, message);
@@ -45,16 +63,6 @@ public:
     }
     static void ScheduleNotification(const std::string& title, const std::string& text, int days, int badge) {
         if (scheduleNotification) scheduleNotification(title, text, days, badge);
-    }
-    /// Back to all unset (tests).
-    static void Reset() {
-        analyticsAssert = nullptr;
-        analyticsSourceCharges = nullptr;
-        isRewardedVideoReady = nullptr;
-        requestRewardedVideo = nullptr;
-        ensureNotificationService = nullptr;
-        cancelNotifications = nullptr;
-        scheduleNotification = nullptr;
     }
 };
 

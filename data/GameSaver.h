@@ -3,12 +3,13 @@
 #include <string>
 
 #include "data/Save.h"
+#include "engine/core/RunState.h"
 
 class Track;
 class Cup;
 class CarSlot;
 
-/// The one progress save of the process, read and written whole as JSON in GlobalSettings::File_save().
+/// The one progress save of the run, read and written whole as JSON in GlobalSettings::File_save().
 class GameSaver {
 public:
     static constexpr const char* _curVersion = "1.1";
@@ -32,16 +33,14 @@ public:
     static void SaveSeason(const Cup& cup);
     static void SaveCar(const CarSlot& carSlot);
 
-    /// Forgets the record (tests).
-    static void ResetForTests() {
-        _gameSave.reset();
-        _unreadableKept = false;
-    }
-
 private:
     /// Moves the unreadable file to the first free name of "data.bad", "data.bad.1", …
     static void setAside();
-    static inline std::shared_ptr<Save> _gameSave;
+    struct RunValues {
+        std::shared_ptr<Save> gameSave;
+        bool unreadableKept = false;
+    };
+    static inline std::shared_ptr<Save>& _gameSave = engine::RunState::Part<RunValues>().gameSave;
     /// An unreadable save that could not be moved aside: nothing may be written over it this session.
-    static inline bool _unreadableKept = false;
+    static inline bool& _unreadableKept = engine::RunState::Part<RunValues>().unreadableKept;
 };

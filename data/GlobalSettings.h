@@ -10,7 +10,7 @@ class GlobalSettings : public engine::Component {
     ENGINE_COMPONENT(GlobalSettings)
 public:
     static constexpr float SCREEN_OPTIMAL_HEIGHT = 1200.0f;
-    /// The progress save: the data folder + "/data", fixed on first use (set the data folder before).
+    /// The progress save: the data folder + "/data", fixed on first use in a run (set the data folder before).
     static const std::string& File_save();
     static constexpr const char* Asset_cars = "cars";
     static constexpr float CAR_MAX_WEIGHT = 55.0f;

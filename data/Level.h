@@ -2,6 +2,7 @@
 #include "data/Environment.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 namespace velmora {
 
@@ -45,7 +46,10 @@ public:
 
 
 private:
-    static inline engine::Ref<Level> _instance;
+    struct RunValues {
+        engine::Ref<Level> instance;
+    };
+    static inline engine::Ref<Level>& _instance = engine::RunState::Part<RunValues>().instance;
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "data/TitlePanel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -45,8 +46,12 @@ private:
     engine::Routine progressRoutine(std::shared_ptr<engine::AsyncOperationHandle> operation);
     void setProgress(float fill);
 
-    static inline std::string _sceneName;
-    static inline Type _sceneType = Type::BuiltIn;
+    struct RunValues {
+        std::string sceneName;
+        Type sceneType = Type::BuiltIn;
+    };
+    static inline std::string& _sceneName = engine::RunState::Part<RunValues>().sceneName;
+    static inline Type& _sceneType = engine::RunState::Part<RunValues>().sceneType;
 };
 
 }  // namespace velmora

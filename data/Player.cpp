@@ -4,13 +4,17 @@
 
 #include "data/GameSaver.h"
 #include "data/SettingManager.h"
+#include "engine/core/RunState.h"
 
 namespace velmora {
 
-engine::Event<>& Player::OnAdjMoney() {
-    static engine::Event<> event;
-    return event;
-}
+namespace {
+struct RunValues {
+    engine::Event<> onAdjMoney;
+};
+}  // namespace
+
+engine::Event<>& Player::OnAdjMoney() { return engine::RunState::Part<RunValues>().onAdjMoney; }
 
 void Player::AdjMoney(int val, bool isBeads) {
     SettingData& d = SettingManager::data();

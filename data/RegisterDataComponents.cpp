@@ -12,12 +12,10 @@
 #include "engine/content/ContentKeys.h"
 #include "engine/content/TextAsset.h"
 
-void engineRegisterComponent_GlobalSettings();
-
 namespace velmora {
 
 void RegisterDataComponents() {
-    ::engineRegisterComponent_GlobalSettings();
+    ENGINE_LINK_COMPONENT(GlobalSettings);
     ENGINE_LINK_COMPONENT(Environment);
     ENGINE_LINK_COMPONENT(SilentPictureEnvironment);
     ENGINE_LINK_COMPONENT(Level);

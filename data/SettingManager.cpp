@@ -13,6 +13,7 @@
 #include "data/JSONSaver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunState.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTimeText.h"
 #include "engine/platform/Json.h"
@@ -32,10 +33,10 @@ constexpr const char* kChargeDateTimeKey = "chargeDateTime";
 constexpr int kIntKind = 0;
 constexpr int kStringKind = 2;
 
-std::unique_ptr<SettingManager>& holder() {
-    static std::unique_ptr<SettingManager> manager;
-    return manager;
-}
+struct Made {
+    std::unique_ptr<SettingManager> manager;
+};
+std::unique_ptr<SettingManager>& holder() { return engine::RunState::Part<Made>().manager; }
 }  // namespace
 
 SettingManager::SettingManager()
@@ -52,8 +53,6 @@ SettingManager& SettingManager::instance() {
 }
 
 SettingData& SettingManager::data() { return instance()._data; }
-
-void SettingManager::ResetForTests() { holder().reset(); }
 
 void SettingManager::init() {
     if (isInitialized) return;

@@ -11,8 +11,8 @@
 
 namespace velmora {
 
-/// The settings and wallet of the process, with the battery and daily-bonus clocks, kept in the preferences
-/// store. Made on first use and never replaced.
+/// The settings and wallet of the run, with the battery and daily-bonus clocks, kept in the preferences
+/// store. Made on first use; one per run (engine::RunState).
 class SettingManager : public cobrill::SharedObject {
 public:
     using Language = engine::SystemLanguage;
@@ -50,9 +50,6 @@ public:
     std::int64_t dailyBonusCollectedDateTime() const { return _dailyBonusCollectedDateTime; }
     void setDailyBonusCollectedDateTime(std::int64_t utc) { _dailyBonusCollectedDateTime = utc; }
     int dailyBonusIndex() const { return _dailyBonusIndex; }
-
-    /// A fresh manager as at process start (tests).
-    static void ResetForTests();
 
 private:
     SettingManager();

@@ -3,20 +3,9 @@
 namespace velmora {
 
 ShareData* ShareData::instance() {
-    if (!_instance) _instance = std::make_unique<ShareData>();
-    return _instance.get();
-}
-
-void ShareData::ResetForTests() {
-    gameMode = GameMode::None;
-    playerRacer.reset();
-    loadedTrack.reset();
-    curSeason.reset();
-    aiCheatFactor = engine::Vector3(0.0f, 0.0f, 0.0f);
-    roadTintColor = engine::Color::clear;
-    IsGeneratedTrack = false;
-    Seed = -1;
-    curPlayerCar.clear();
+    auto& made = values().instance;
+    if (!made) made = std::make_unique<ShareData>();
+    return made.get();
 }
 
 }  // namespace velmora

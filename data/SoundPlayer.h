@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 namespace velmora {
 
@@ -34,7 +35,10 @@ public:
 private:
     std::map<std::string, engine::Ref<engine::AudioSource>> _audioSourceTable;
     int _lookups = 0;
-    static inline engine::Ref<SoundPlayer> _instance;
+    struct RunValues {
+        engine::Ref<SoundPlayer> instance;
+    };
+    static inline engine::Ref<SoundPlayer>& _instance = engine::RunState::Part<RunValues>().instance;
 };
 
 }  // namespace velmora

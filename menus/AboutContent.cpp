@@ -1,6 +1,7 @@
 #include "menus/AboutContent.h"
 
 #include "data/CurrentBundleVersion.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Formatter.h"
 
@@ -11,5 +12,7 @@ void AboutContent::Start() {
         text->SetText(engine::Formatter::Format(text->text(), engine::Application::version(),
                                                 CurrentBundleVersion::bundleVersionCode));
 }
+
+ENGINE_REGISTER_COMPONENT(AboutContent) { type.field("_text", &AboutContent::_text); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "menus/AlertPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -34,6 +35,14 @@ void AlertPanel::ButtonClick(const std::string& buttonType) {
 void AlertPanel::close(Buttons button) {
     close();
     if (OnClose.HasListeners()) OnClose.Invoke(button);
+}
+
+ENGINE_REGISTER_COMPONENT(AlertPanel) {
+    type.field("_messageText", &AlertPanel::_messageText)
+        .field("_okButton", &AlertPanel::_okButton)
+        .field("_cancelButton", &AlertPanel::_cancelButton)
+        .field("_yesButton", &AlertPanel::_yesButton)
+        .field("_noButton", &AlertPanel::_noButton);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -50,6 +51,17 @@ void BankGratitudePanel::open(const std::string& itemName, int balance, int amou
 void BankGratitudePanel::okButtonClick() {
     close();
     SoundPlayer::instance()->play("ButtonClick");
+}
+
+ENGINE_REGISTER_COMPONENT(BankGratitudePanel) {
+    type.base<Panel>()
+        .field("_particles", &BankGratitudePanel::_particles)
+        .field("_minAmount", &BankGratitudePanel::_minAmount)
+        .field("_maxAmount", &BankGratitudePanel::_maxAmount)
+        .field("balanceStringId", &BankGratitudePanel::balanceStringId)
+        .field("purchaseStringId", &BankGratitudePanel::purchaseStringId)
+        .child("Content/Items")
+        .child("Content/PurchaseText", "Text");
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,14 @@ void BankItemRenderer::setPriceText(const std::string& text) { setChildText(*thi
 
 void BankItemRenderer::click() {
     if (auto* bank = GetComponentInParent<BankPanel>(true)) bank->itemClick(this);
+}
+
+ENGINE_REGISTER_COMPONENT(BankItemRenderer) {
+    type.field("identifier", &BankItemRenderer::identifier)
+        .field("amount", &BankItemRenderer::amount)
+        .field("price", &BankItemRenderer::price)
+        .child("AmountLabel", "Text")
+        .child("Label", "Text");
 }
 
 }  // namespace velmora

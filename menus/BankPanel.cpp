@@ -1,6 +1,7 @@
 #include "menus/BankPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "framework/locale/LocaleManager.h"
 #include "menus/ShowroomMenu.h"
@@ -20,5 +21,7 @@ void BankPanel::onPurchaseComplete(bool success, const std::string& identifier, 
     engine::Log::Info(std::string("BankPanel::onPurchaseComplete(): success=") + (success ? "True" : "False") +
                       ", identifier=" + identifier + ", amount=" + std::to_string(amount));
 }
+
+ENGINE_REGISTER_COMPONENT(BankPanel) { type.base<Panel>(); }
 
 }  // namespace velmora

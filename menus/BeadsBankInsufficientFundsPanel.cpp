@@ -1,6 +1,7 @@
 #include "menus/BeadsBankInsufficientFundsPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "framework/locale/LocaleManager.h"
 #include "menus/ShowroomMenu.h"
 #include "menus/TopBar.h"
@@ -24,5 +25,7 @@ void BeadsBankInsufficientFundsPanel::okButtonClick() {
     if (Panel* bank = showroomMenu()->beadsBankPanel()) bank->open();
     SoundPlayer::instance()->play("ButtonClick");
 }
+
+ENGINE_REGISTER_COMPONENT(BeadsBankInsufficientFundsPanel) { type.base<Panel>(); }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "data/Level.h"
 #include "data/SettingManager.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -89,5 +90,7 @@ int BeadsBankPanel::creditUnclaimed() {
     }
     return added;
 }
+
+ENGINE_REGISTER_COMPONENT(BeadsBankPanel) { type.base<BankPanel>().child("Items"); }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -24,5 +25,7 @@ void BlinkTextAnimator::Update() {
     c.a = 0.5f + 0.5f * std::sin((_x + 1.5f) * std::numbers::pi_v<float>);
     _text->SetColor(c);
 }
+
+ENGINE_REGISTER_COMPONENT(BlinkTextAnimator) { type.field("_speed", &BlinkTextAnimator::_speed); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "menus/BoosterLotteryItemRenderer.h"
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,13 @@ void BoosterLotteryItemRenderer::create(std::shared_ptr<engine::Sprite> icon, co
         if (auto* text = engine::ChildLookup::Get<engine::Text>(*this, path)) text->SetText(*value);
     }
     if (auto* image = engine::ChildLookup::Get<engine::Image>(*this, "SuitState/Icon")) image->SetSprite(std::move(icon));
+}
+
+ENGINE_REGISTER_COMPONENT(BoosterLotteryItemRenderer) {
+    type.child("SuitState")
+        .child("SuitState/Label", "Text")
+        .child("SuitState/DescriptionLabel", "Text")
+        .child("SuitState/Icon", "Image");
 }
 
 }  // namespace velmora

@@ -4,9 +4,11 @@
 
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Sprite.h"
 #include "framework/locale/LocaleManager.h"
 #include "menus/BoosterLotteryItemRenderer.h"
 #include "menus/BoosterStorePanel.h"
@@ -55,6 +57,10 @@ void BoosterLotteryPanel::open() {
 void BoosterLotteryPanel::itemClick(BoosterLotteryItemRenderer*) {
     SoundPlayer::instance()->play("ButtonClick");
     engine::Log::Info("itemClick(BoosterStoreItemRenderer item)");
+}
+
+ENGINE_REGISTER_COMPONENT(BoosterLotteryPanel) {
+    type.field("actions", &BoosterLotteryPanel::actions).child("Items").child("Items/ItemRenderer");
 }
 
 }  // namespace velmora

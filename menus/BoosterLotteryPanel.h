@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/RunState.h"
 #include "menus/Panel.h"
 
 namespace engine {
@@ -24,7 +25,11 @@ public:
     static constexpr int kDraws = 5;
     /// Booster name and weight, in table order (195 tickets in all).
     static const std::vector<std::pair<std::string, int>> _actionProbabilityTable;
-    static inline std::vector<std::string> _actionProbabilityList;
+    struct RunValues {
+        std::vector<std::string> actionProbabilityList;
+    };
+    static inline std::vector<std::string>& _actionProbabilityList =
+        engine::RunState::Part<RunValues>().actionProbabilityList;
 
     void Awake() override;
     void open() override;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,17 @@ void BoosterStoreItemRenderer::create(std::shared_ptr<engine::Sprite> icon, cons
     show(*this, "BuyButton/BeadsIcon", price < 0);
     show(*this, "BuyButton/CoinsIcon", price > 0);
     setText(*this, "BuyButton/Text", cobrill::NumberFormatter::format(static_cast<std::int64_t>(std::abs(price))));
+}
+
+ENGINE_REGISTER_COMPONENT(BoosterStoreItemRenderer) {
+    type.child("Label", "Text")
+        .child("DescriptionLabel", "Text")
+        .child("Icon", "Image")
+        .child("BuyButton")
+        .child("FreeButton")
+        .child("BuyButton/BeadsIcon")
+        .child("BuyButton/CoinsIcon")
+        .child("BuyButton/Text", "Text");
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
@@ -51,6 +52,10 @@ void BoosterStorePanel::open() {
 void BoosterStorePanel::itemClick(BoosterStoreItemRenderer*) {
     SoundPlayer::instance()->play("ButtonClick");
     engine::Log::Info("itemClick(BoosterStoreItemRenderer item)");
+}
+
+ENGINE_REGISTER_COMPONENT(BoosterStorePanel) {
+    type.field("actions", &BoosterStorePanel::actions).child("Items").child("Items/ItemRenderer");
 }
 
 }  // namespace velmora

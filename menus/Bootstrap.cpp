@@ -8,6 +8,7 @@
 #include "data/Save.h"
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "framework/events/CustomEvent.h"
@@ -118,6 +119,12 @@ void Bootstrap::onScreenFadeComplete(cobrill::CustomEvent&) {
     } catch (const std::exception&) {
     }
     engine::SceneManager::LoadScene(FirstScene());
+}
+
+ENGINE_REGISTER_COMPONENT(Bootstrap) {
+    type.base<Level>()
+        .field("_geoLocationService", &Bootstrap::_geoLocationService)
+        .field("_bootstrapMenu", &Bootstrap::_bootstrapMenu);
 }
 
 }  // namespace velmora

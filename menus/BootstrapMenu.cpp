@@ -1,6 +1,7 @@
 #include "menus/BootstrapMenu.h"
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -15,6 +16,10 @@ void BootstrapMenu::Awake() {
 
 void BootstrapMenu::Start() {
     if (auto* title = _titlePanel.get(); title != nullptr && !title->isOpened()) title->open(kTitleDelay);
+}
+
+ENGINE_REGISTER_COMPONENT(BootstrapMenu) {
+    type.child("TitlePanel", "TitlePanel").child("PrivacyPolicyPopup", "PrivacyPolicyPopup");
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "data/SettingManager.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,14 @@ void ChargeButton::setPrice(int value) {
         image->SetSprite(green ? greenButtonSprite : redButtonSprite);
         image->SetColor(green ? greenButtonColor : redButtonColor);
     }
+}
+
+ENGINE_REGISTER_COMPONENT(ChargeButton) {
+    type.child("Price", "Text")
+        .field("greenButtonSprite", &ChargeButton::greenButtonSprite)
+        .field("redButtonSprite", &ChargeButton::redButtonSprite)
+        .field("greenButtonColor", &ChargeButton::greenButtonColor)
+        .field("redButtonColor", &ChargeButton::redButtonColor);
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -176,6 +177,15 @@ void ChargePanel::Update() {
     engine::Color c = cell->color();
     c.r = std::cos(_colorLerp + std::numbers::pi_v<float>) * 0.45f + 0.55f;
     cell->SetColor(c);
+}
+
+ENGINE_REGISTER_COMPONENT(ChargePanel) {
+    type.base<Panel>()
+        .field("_chargeFullButton", &ChargePanel::_chargeFullButton)
+        .field("_chargePointButton", &ChargePanel::_chargePointButton)
+        .child("ProgressBar")
+        .child("DelayText", "Text")
+        .child("LabelText", "Text");
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Formatter.h"
@@ -56,6 +57,13 @@ void CoinsBankConfirmationPanel::okButtonClick() {
     close();
     if (auto* thanks = dynamic_cast<BankGratitudePanel*>(showroomMenu()->coinsBankGratitudePanel()))
         thanks->open(_identifier, data.coins(), _amount);
+}
+
+ENGINE_REGISTER_COMPONENT(CoinsBankConfirmationPanel) {
+    type.base<Panel>()
+        .child("Content/Items")
+        .child("Content/PurchaseText", "Text")
+        .child("Content/OkButton/Label/Label", "Text");
 }
 
 }  // namespace velmora

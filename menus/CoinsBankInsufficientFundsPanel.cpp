@@ -1,6 +1,7 @@
 #include "menus/CoinsBankInsufficientFundsPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "framework/locale/LocaleManager.h"
 #include "menus/ShowroomMenu.h"
 #include "menus/TopBar.h"
@@ -24,5 +25,7 @@ void CoinsBankInsufficientFundsPanel::okButtonClick() {
     if (Panel* bank = showroomMenu()->coinsBankPanel()) bank->open();
     SoundPlayer::instance()->play("ButtonClick");
 }
+
+ENGINE_REGISTER_COMPONENT(CoinsBankInsufficientFundsPanel) { type.base<Panel>(); }
 
 }  // namespace velmora

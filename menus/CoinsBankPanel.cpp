@@ -8,6 +8,7 @@
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -114,6 +115,10 @@ void CoinsBankPanel::onAdsComplete(bool isRewarded) {
             thanks->open("CoinPack_1", data.coins(), amount);
     }
     restoreAudio();
+}
+
+ENGINE_REGISTER_COMPONENT(CoinsBankPanel) {
+    type.base<BankPanel>().child("Content/AdsButton", "Button").child("Content/Text", "Text");
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/TextMesh.h"
@@ -34,6 +35,10 @@ int CoinsPrizeControl::CoinsCount() const {
 
 void CoinsPrizeControl::SetCoinsCount(int value) {
     if (auto* mesh = dynamic_cast<engine::TextMesh*>(coinsCount.get())) mesh->SetText(std::to_string(value));
+}
+
+ENGINE_REGISTER_COMPONENT(CoinsPrizeControl) {
+    type.field("BubbleTransfrom", &CoinsPrizeControl::BubbleTransfrom).field("coinsCount", &CoinsPrizeControl::coinsCount);
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "menus/CompetitorItemRenderer.h"
 
+#include "engine/content/ComponentRegistration.h"
+
 namespace velmora {
 
 void CompetitorItemRenderer::setAvatar(std::shared_ptr<engine::Texture> texture) {
@@ -12,6 +14,12 @@ void CompetitorItemRenderer::setUserName(const std::string& name) {
 
 void CompetitorItemRenderer::setIndex(int position) {
     if (engine::Text* text = userPositionText.get()) text->SetText(std::to_string(position));
+}
+
+ENGINE_REGISTER_COMPONENT(CompetitorItemRenderer) {
+    type.field("avatarRawImage", &CompetitorItemRenderer::avatarRawImage)
+        .field("userNameText", &CompetitorItemRenderer::userNameText)
+        .field("userPositionText", &CompetitorItemRenderer::userPositionText);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "menus/CompetitorPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 
 namespace velmora {
 
@@ -9,5 +10,7 @@ CompetitorPanel::CompetitorPanel() {
 }
 
 void CompetitorPanel::inviteButtonClick() { SoundPlayer::instance()->play("ButtonClick"); }
+
+ENGINE_REGISTER_COMPONENT(CompetitorPanel) {}
 
 }  // namespace velmora

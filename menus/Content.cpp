@@ -1,3 +1,9 @@
 #include "menus/Content.h"
 
-namespace velmora {}  // namespace velmora
+#include "engine/content/ComponentRegistration.h"
+
+namespace velmora {
+
+ENGINE_REGISTER_COMPONENT(Content) {}
+
+}  // namespace velmora

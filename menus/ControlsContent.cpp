@@ -5,6 +5,7 @@
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "framework/locale/LocaleManager.h"
@@ -55,5 +56,11 @@ void ControlsContent::choose(SettingData::ControlType type) {
 void ControlsContent::touchButtonClick() { choose(SettingData::ControlType::Touch); }
 void ControlsContent::steeringWheelButtonClick() { choose(SettingData::ControlType::SteeringWheel); }
 void ControlsContent::swipeButtonClick() { choose(SettingData::ControlType::Joystick); }
+
+ENGINE_REGISTER_COMPONENT(ControlsContent) {
+    for (auto scheme : {SettingData::ControlType::Touch, SettingData::ControlType::SteeringWheel,
+                        SettingData::ControlType::Joystick})
+        type.child(std::string(SettingData::ControlTypeName(scheme)) + "Toggle", "Toggle");
+}
 
 }  // namespace velmora

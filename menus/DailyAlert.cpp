@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -37,6 +38,14 @@ void DailyAlert::Update() {
     _scroll = engine::Mathf::Lerp(_scroll, _scroll + kStep, t);
     if (engine::Transform* stand = _standTransform.get())
         stand->SetLocalRotation(engine::Quaternion::AngleAxis(_scroll, engine::Vector3(0.0f, -1.0f, 0.0f)));
+}
+
+ENGINE_REGISTER_COMPONENT(DailyAlert) {
+    type.base<Level>()
+        .field("_menu", &DailyAlert::_menu)
+        .field("_standTransform", &DailyAlert::_standTransform)
+        .field("_vehicles", &DailyAlert::_vehicles)
+        .field("_wrench", &DailyAlert::_wrench);
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "menus/DailyAlertMenu.h"
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "framework/events/CustomEvent.h"
@@ -28,6 +29,11 @@ void DailyAlertMenu::onScreenFadeNextComplete(cobrill::CustomEvent&) {
     cobrill::ScreenOverlay::instance()->removeEventListener(
         cobrill::CustomEvent::COMPLETE, cobrill::Function(this, &DailyAlertMenu::onScreenFadeNextComplete));
     engine::SceneManager::LoadScene("Garage");
+}
+
+ENGINE_REGISTER_COMPONENT(DailyAlertMenu) {
+    type.field("_dailyAlertPanel", &DailyAlertMenu::_dailyAlertPanel)
+        .field("_excitementPanel", &DailyAlertMenu::_excitementPanel);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "data/GlobalSettings.h"
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/FileSystem.h"
 #include "menus/DailyAlert.h"
@@ -30,6 +31,10 @@ void DailyAlertPanel::okButtonClick() {
     SettingManager::instance().flush();
     if (DailyAlertMenu* menu = DailyAlert::menuOfScene()) menu->nextButtonClick();
     SoundPlayer::instance()->play("ButtonClick");
+}
+
+ENGINE_REGISTER_COMPONENT(DailyAlertPanel) {
+    type.field("_title", &DailyAlertPanel::_title).field("_message", &DailyAlertPanel::_message);
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -101,6 +102,13 @@ void DailyBonus::onExplosionComplete() {
     if (DailyBonusMenu* buttons = menu(); buttons != nullptr && buttons->nextButton() != nullptr)
         buttons->nextButton()->gameObject()->SetActive(true);
     SoundPlayer::instance()->play("GiftCollect");
+}
+
+ENGINE_REGISTER_COMPONENT(DailyBonus) {
+    type.base<Level>()
+        .child("DailyBonusMenu", "DailyBonusMenu")
+        .child(DailyBonus::kBubblePath, "DailyBonusBabbleMenu")
+        .child("CarPlatform");
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -37,6 +38,13 @@ void DailyBonusBabbleMenu::Update() {
     _px = _px * _elasticity + (_desireScale - scale.x) * _strength;
     scale.x += _px;
     transform()->SetLocalScale(scale);
+}
+
+ENGINE_REGISTER_COMPONENT(DailyBonusBabbleMenu) {
+    type.field("_elasticity", &DailyBonusBabbleMenu::_elasticity)
+        .field("_strength", &DailyBonusBabbleMenu::_strength)
+        .field("_desireScale", &DailyBonusBabbleMenu::_desireScale)
+        .child("Content/Text", "Text");
 }
 
 }  // namespace velmora

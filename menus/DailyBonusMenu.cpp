@@ -5,6 +5,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -73,6 +74,13 @@ void DailyBonusMenu::onScreenFadeNextComplete(cobrill::CustomEvent&) {
     } catch (const std::exception&) {
     }
     engine::SceneManager::LoadScene(NextScene());
+}
+
+ENGINE_REGISTER_COMPONENT(DailyBonusMenu) {
+    type.child("SeasonRewardPanel", "SeasonRewardPanel")
+        .child("Navigation/BonusButton", "Button")
+        .child("Navigation/RewardButton", "Button")
+        .child("Navigation/NextButton", "Button");
 }
 
 }  // namespace velmora

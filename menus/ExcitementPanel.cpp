@@ -2,6 +2,7 @@
 
 #include "data/CurrentBundleVersion.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -87,5 +88,7 @@ void ExcitementPanel::shareItem(std::shared_ptr<ScreenshotData> data) {
     engine::Log::Info("shareItem(): " + data->caption);
     SharePanel::share(data->texture().get(), data->caption, data->text);
 }
+
+ENGINE_REGISTER_COMPONENT(ExcitementPanel) { type.field("_paparazzo", &ExcitementPanel::_paparazzo); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "menus/FacebookView.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "services/analytics/AnalyticsDecorator.h"
@@ -30,5 +31,7 @@ void FacebookView::loginCompleteCallback() {
     engine::Log::Info(std::string("FacebookView::loginCompleteCallback(): ") + (loggedIn ? "True" : "False"));
     if (loggedIn) gameObject()->SetActive(false);
 }
+
+ENGINE_REGISTER_COMPONENT(FacebookView) { type.field("button", &FacebookView::button); }
 
 }  // namespace velmora

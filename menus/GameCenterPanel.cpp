@@ -1,6 +1,7 @@
 #include "menus/GameCenterPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Ref.h"
 #include "services/analytics/AnalyticsDecorator.h"
 #include "services/gameservices/SocialDecorator.h"
@@ -51,5 +52,7 @@ void GameCenterPanel::onAuthenticationAchievementsComplete(bool success) {
 void GameCenterPanel::onAuthenticationLeaderboardComplete(bool success) {
     if (success) SocialDecorator::instance().showLeaderboard(kLeaderboard);
 }
+
+ENGINE_REGISTER_COMPONENT(GameCenterPanel) {}
 
 }  // namespace velmora

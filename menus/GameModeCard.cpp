@@ -2,6 +2,7 @@
 
 #include "data/GameMode.h"
 #include "data/ShareData.h"
+#include "engine/content/ComponentRegistration.h"
 #include "framework/locale/LocaleManager.h"
 #include "menus/GameModePanel.h"
 
@@ -28,6 +29,12 @@ void GameModeCard::setGameMode(const std::string& mode) {
     for (auto& m : _modes)
         if (engine::GameObject* go = m.get()) go->SetActive(go->name() == mode);
     if (_text.get() != nullptr) _text->SetText(cobrill::LocaleManager::getString("game_mode_" + mode, true));
+}
+
+ENGINE_REGISTER_COMPONENT(GameModeCard) {
+    type.field("_gameModePanel", &GameModeCard::_gameModePanel)
+        .field("_modes", &GameModeCard::_modes)
+        .field("_text", &GameModeCard::_text);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Formatter.h"
@@ -67,6 +68,10 @@ engine::Routine GameModePanel::changeRoutine() {
         bar->_background->SetActive(false);
     ChangeGameMode.Invoke();
     close();
+}
+
+ENGINE_REGISTER_COMPONENT(GameModePanel) {
+    type.field("_quickRaceImage", &GameModePanel::_quickRaceImage).field("_toolTip", &GameModePanel::_toolTip);
 }
 
 }  // namespace velmora

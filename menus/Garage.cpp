@@ -10,6 +10,7 @@
 #include "data/Save.h"
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "menus/GameModePanel.h"
 #include "menus/Panel.h"
@@ -108,5 +109,7 @@ void Garage::BuyCar() {
     AnalyticsDecorator::instance().unlockVehicle(name, save()->progressTrack, d.coinsOverall, d.beadsOverall);
     GameSaver::SaveGame(false);
 }
+
+ENGINE_REGISTER_COMPONENT(Garage) { type.field("GMPanel", &Garage::GMPanel); }
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "data/SettingManager.h"
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -263,6 +264,30 @@ void GarageView::AddUpgrade(UpgradePanel* sender) {
     GameSaver::SaveCar(*slot);
     GameSaver::SaveGame(false);
     play("VehicleUpgrade");
+}
+
+ENGINE_REGISTER_COMPONENT(GarageView) {
+    type.field("garage", &GarageView::garage)
+        .field("prevButton", &GarageView::prevButton)
+        .field("nextButton", &GarageView::nextButton)
+        .field("buyButton", &GarageView::buyButton)
+        .field("raceButton", &GarageView::raceButton)
+        .field("chargeButton", &GarageView::chargeButton)
+        .field("multiplayerButton", &GarageView::multiplayerButton)
+        .field("shareButton", &GarageView::shareButton)
+        .field("coinsButton", &GarageView::coinsButton)
+        .field("buyButtonPriceText", &GarageView::buyButtonPriceText)
+        .field("coinsIcon", &GarageView::coinsIcon)
+        .field("beadsIcon", &GarageView::beadsIcon)
+        .field("carNameText", &GarageView::carNameText)
+        .field("accelerationPanel", &GarageView::accelerationPanel)
+        .field("handlingPanel", &GarageView::handlingPanel)
+        .field("speedPanel", &GarageView::speedPanel)
+        .field("robustnessPanel", &GarageView::robustnessPanel)
+        .field("weightPanel", &GarageView::weightPanel)
+        .field("careerPage", &GarageView::careerPage)
+        .field("quickRacePage", &GarageView::quickRacePage)
+        .field("platform", &GarageView::platform);
 }
 
 }  // namespace velmora

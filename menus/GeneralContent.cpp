@@ -7,6 +7,7 @@
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -110,6 +111,12 @@ std::string GeneralContent::escapeDataString(const std::string& text) {
         }
     }
     return out;
+}
+
+ENGINE_REGISTER_COMPONENT(GeneralContent) {
+    type.child("Buttons_1/SoundEffectsToggle", "Toggle")
+        .child("Buttons_1/MusicToggle", "Toggle")
+        .child("Buttons_1/VisualEffectsToggle", "Toggle");
 }
 
 }  // namespace velmora

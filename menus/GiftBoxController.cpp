@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -81,5 +82,7 @@ void GiftBoxController::explode() {
         body->AddTorque(engine::Random::insideUnitSphere() * 2.0f, engine::ForceMode::Impulse);
     }
 }
+
+ENGINE_REGISTER_COMPONENT(GiftBoxController) { type.base<DestructibleObstacle>().field("hits", &GiftBoxController::hits); }
 
 }  // namespace velmora

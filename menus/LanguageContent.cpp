@@ -4,6 +4,7 @@
 #include "data/SettingManager.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
@@ -31,6 +32,13 @@ void LanguageContent::localeButtonClick(const std::string& locale) {
     Level::instance()->applySettings();
     SoundPlayer* sound = SoundPlayer::instance();
     if (!sound->isPlaying("ButtonClick")) sound->play("ButtonClick");
+}
+
+ENGINE_REGISTER_COMPONENT(LanguageContent) {
+    for (auto language : {engine::SystemLanguage::English, engine::SystemLanguage::French, engine::SystemLanguage::German,
+                          engine::SystemLanguage::Russian, engine::SystemLanguage::Ukrainian,
+                          engine::SystemLanguage::Chinese, engine::SystemLanguage::Japanese})
+        type.child(std::string(engine::Application::LanguageName(language)) + "Toggle", "Toggle");
 }
 
 }  // namespace velmora

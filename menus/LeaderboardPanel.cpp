@@ -7,6 +7,7 @@
 #include "data/Save.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture2D.h"
 #include "services/analytics/AnalyticsDecorator.h"
@@ -151,6 +152,16 @@ void LeaderboardPanel::connectButtonClick() {
     FBLogin::PromptForLogin(nullptr);
     AnalyticsDecorator::instance().facebookLogin();
     SoundPlayer::instance()->play("ButtonClick");
+}
+
+ENGINE_REGISTER_COMPONENT(LeaderboardPanel) {
+    type.field("defaultAvatar", &LeaderboardPanel::defaultAvatar)
+        .child("ConnectPanel")
+        .child("CompetitorPanel")
+        .child("WinnerPanel")
+        .child("CompetitorPanel/Viewport/Content")
+        .child("CompetitorPanel/Viewport/Content/ItemRenderer")
+        .child("CompetitorPanel/Viewport/Content/InviteItemRenderer");
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "menus/LobbyContent.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 
 namespace velmora {
@@ -33,5 +34,7 @@ void LobbyContent::inboxButtonClick() { accept("inboxButtonClick()"); }
 void LobbyContent::signOutButtonClick() {
     if (accept("signOutButtonClick()")) onCloseEvent.Invoke();
 }
+
+ENGINE_REGISTER_COMPONENT(LobbyContent) {}
 
 }  // namespace velmora

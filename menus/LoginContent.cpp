@@ -1,6 +1,7 @@
 #include "menus/LoginContent.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 
 namespace velmora {
@@ -11,5 +12,7 @@ void LoginContent::loginButtonClick() {
     SoundPlayer::instance()->play("ButtonClick");
     engine::Log::Info("loginButtonClick()");
 }
+
+ENGINE_REGISTER_COMPONENT(LoginContent) {}
 
 }  // namespace velmora

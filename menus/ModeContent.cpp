@@ -1,6 +1,7 @@
 #include "menus/ModeContent.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 
 namespace velmora {
@@ -19,5 +20,7 @@ void ModeContent::onlineButtonClick() {
     SoundPlayer::instance()->play("ButtonClick");
     engine::Log::Info("onlineButtonClick()");
 }
+
+ENGINE_REGISTER_COMPONENT(ModeContent) {}
 
 }  // namespace velmora

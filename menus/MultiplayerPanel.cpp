@@ -1,5 +1,6 @@
 #include "menus/MultiplayerPanel.h"
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/debug/Stats.h"
@@ -41,6 +42,12 @@ void MultiplayerPanel::onLobbyClose() {
 void MultiplayerPanel::onLoginClose() {
     show(_loginObject.get(), false);
     show(_lobbyObject.get(), true);
+}
+
+ENGINE_REGISTER_COMPONENT(MultiplayerPanel) {
+    type.field("_lobbyObject", &MultiplayerPanel::_lobbyObject)
+        .field("_loginObject", &MultiplayerPanel::_loginObject)
+        .field("_modeObject", &MultiplayerPanel::_modeObject);
 }
 
 }  // namespace velmora

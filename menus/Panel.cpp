@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/Level.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "menus/Showroom.h"
@@ -48,5 +49,7 @@ ShowroomMenu* Panel::showroomMenu() {
     if (menu == nullptr) throw std::runtime_error("The garage has no menu frame.");
     return menu;
 }
+
+ENGINE_REGISTER_COMPONENT(Panel) {}
 
 }  // namespace velmora

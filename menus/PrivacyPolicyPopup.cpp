@@ -1,5 +1,6 @@
 #include "menus/PrivacyPolicyPopup.h"
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -37,5 +38,11 @@ void PrivacyPolicyPopup::open() { gameObject()->SetActive(true); }
 void PrivacyPolicyPopup::close() { gameObject()->SetActive(false); }
 
 bool PrivacyPolicyPopup::isOpened() const { return gameObject()->activeSelf(); }
+
+ENGINE_REGISTER_COMPONENT(PrivacyPolicyPopup) {
+    type.field("_policyToggle", &PrivacyPolicyPopup::_policyToggle)
+        .field("_consentToggle", &PrivacyPolicyPopup::_consentToggle)
+        .field("_playButton", &PrivacyPolicyPopup::_playButton);
+}
 
 }  // namespace velmora

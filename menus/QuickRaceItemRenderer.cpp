@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -82,6 +83,14 @@ void QuickRaceItemRenderer::Update() {
     if (value == _saturation) return;
     _saturation = value;
     for (engine::Image* image : GetComponentsInChildren<engine::Image>(true)) image->SetMaterialFloat("_Saturation", value);
+}
+
+ENGINE_REGISTER_COMPONENT(QuickRaceItemRenderer) {
+    type.field("_itemScale", &QuickRaceItemRenderer::_itemScale)
+        .field("_itemSelectedScale", &QuickRaceItemRenderer::_itemSelectedScale)
+        .field("_icon", &QuickRaceItemRenderer::_icon)
+        .field("_text", &QuickRaceItemRenderer::_text)
+        .field("_lock", &QuickRaceItemRenderer::_lock);
 }
 
 }  // namespace velmora

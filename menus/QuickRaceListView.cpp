@@ -8,6 +8,7 @@
 #include "data/GameSaver.h"
 #include "data/Save.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -172,6 +173,10 @@ void QuickRaceListView::layout() {
     std::stable_sort(order.begin(), order.end(),
                      [](const QuickRaceItemRenderer* a, const QuickRaceItemRenderer* b) { return a->orderInLayer < b->orderInLayer; });
     for (size_t k = 0; k < order.size(); ++k) order[k]->transform()->SetSiblingIndex(static_cast<int>(k));
+}
+
+ENGINE_REGISTER_COMPONENT(QuickRaceListView) {
+    type.field("_itemRendererPrefab", &QuickRaceListView::_itemRendererPrefab).child(QuickRaceListView::kCarouselName);
 }
 
 }  // namespace velmora

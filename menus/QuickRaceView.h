@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "menus/Panel.h"
 #include "menus/QuickRaceListView.h"
+#include "race/flow/QuickRaceHandOver.h"
 
 class CarSlot;
 class Spawn;
@@ -24,8 +25,8 @@ namespace velmora {
 class QuickRaceView : public Panel {
     ENGINE_COMPONENT(QuickRaceView)
 public:
-    static constexpr int kOpponentCount = 5;
-    static constexpr int kMaxUpgradeLvl = 10;
+    static constexpr int kOpponentCount = QuickRaceHandOver::kOpponentCount;
+    static constexpr int kMaxUpgradeLvl = QuickRaceHandOver::kMaxUpgradeLvl;
     static constexpr float kFadeTime = 0.35f;
 
     QuickRaceView();
@@ -49,8 +50,8 @@ public:
     void StartGeneratedTrack();
     void onScreenFadeStartComplete(cobrill::CustomEvent& event);
 
-    /// Writes the track, season, catch-up factor and road tint of `selectedTheme`. False, with an error in
-    /// the log and the hand-over untouched, when the campaign data has no record of that name.
+    /// Writes the track, season, catch-up factor and road tint of `selectedTheme` (QuickRaceHandOver). False,
+    /// with an error in the log and the hand-over untouched, when the campaign data has no record of that name.
     bool GenerateTrack();
     bool GenerateTrack(const std::string& theme);
     /// Five opponents around the player's car and five distinct name numbers on the hand-over's track.

@@ -2,6 +2,7 @@
 
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "framework/locale/LocaleManager.h"
@@ -32,5 +33,7 @@ void ReminderPanel::noButtonClick() {
     close();
     SoundPlayer::instance()->play("ButtonClick");
 }
+
+ENGINE_REGISTER_COMPONENT(ReminderPanel) { type.child("Content/Text", "Text"); }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "data/GameSaver.h"
 #include "data/Save.h"
 #include "data/Track.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/platform/Formatter.h"
 #include "engine/ui/Sprite.h"
 #include "framework/assets/AssetsHelper.h"
@@ -77,6 +78,17 @@ void SeasonLockView::SetSeason(int s) {
             },
             this);
     }
+}
+
+ENGINE_REGISTER_COMPONENT(SeasonLockView) {
+    type.field("_background", &SeasonLockView::_background)
+        .field("_defaultPanel", &SeasonLockView::_defaultPanel)
+        .field("_unlockPanel", &SeasonLockView::_unlockPanel)
+        .field("topMessage", &SeasonLockView::topMessage)
+        .field("cupsText", &SeasonLockView::cupsText)
+        .field("messageAdvice", &SeasonLockView::messageAdvice)
+        .field("messageDefaultLock", &SeasonLockView::messageDefaultLock)
+        .field("messageUnlock", &SeasonLockView::messageUnlock);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "data/Level.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Formatter.h"
@@ -43,6 +44,10 @@ void SeasonRewardPanel::okButtonClick() {
         if (DailyBonusMenu* menu = scene->menu(); menu != nullptr && menu->rewardButton() != nullptr)
             menu->rewardButton()->gameObject()->SetActive(true);
     SoundPlayer::instance()->play("ButtonClick");
+}
+
+ENGINE_REGISTER_COMPONENT(SeasonRewardPanel) {
+    type.base<Panel>().child("Content/Title/Text", "Text").child("Content/Text", "Text");
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -54,6 +55,12 @@ void SettingsPanel::applyLocale() {
         auto* text = engine::ChildLookup::Get<engine::Text>(*this, "TabButtons/" + std::string(tab) + "/Label");
         if (text != nullptr) text->SetText(cobrill::LocaleManager::getString(key, true));
     }
+}
+
+ENGINE_REGISTER_COMPONENT(SettingsPanel) {
+    type.child("TabButtons").child("TabContents");
+    for (const char* tab : {"General", "Controls", "Languages", "About"})
+        type.child(std::string("TabButtons/") + tab + "/Label", "Text").child(std::string("TabContents/") + tab);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -36,6 +37,13 @@ void ShareItemRenderer::Update() {
     const engine::Vector3 scale = transform()->localScale();
     py = py * elasticity + (desireScale - scale.y) * strength;
     transform()->SetLocalScale(engine::Vector3(scale.x + py, scale.y + py, scale.z + py));
+}
+
+ENGINE_REGISTER_COMPONENT(ShareItemRenderer) {
+    type.field("_image", &ShareItemRenderer::_image)
+        .field("elasticity", &ShareItemRenderer::elasticity)
+        .field("strength", &ShareItemRenderer::strength)
+        .field("desireScale", &ShareItemRenderer::desireScale);
 }
 
 }  // namespace velmora

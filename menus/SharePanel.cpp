@@ -3,6 +3,7 @@
 #include "data/CarSlot.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -99,6 +100,10 @@ bool SharePanel::share(const engine::Texture2D* texture, const std::string& capt
     request.anchor = lastTouch();
     engine::sdk::ShareSheet::Share(request);
     return true;
+}
+
+ENGINE_REGISTER_COMPONENT(SharePanel) {
+    type.field("paparazzo", &SharePanel::paparazzo).child("ShareItemRenderer", "ShareItemRenderer");
 }
 
 }  // namespace velmora

@@ -182,4 +182,6 @@ void Showroom::Update() {
         _standTransform->SetLocalRotation(engine::Quaternion::AngleAxis(_scroll, engine::Vector3(0.0f, -1.0f, 0.0f)));
 }
 
+ENGINE_REGISTER_COMPONENT(Showroom) { type.base<Level>().child("GarageMenu", "ShowroomMenu").child("CarPlatform"); }
+
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -131,6 +132,26 @@ void ShowroomMenu::applyLocale() {
             if (bar != nullptr) bar->applyLocale();
         if (view->weightPanel.get() != nullptr) view->weightPanel->applyLocale();
     }
+}
+
+ENGINE_REGISTER_COMPONENT(ShowroomMenu) {
+    type.child("Panel/TopBar", "TopBar")
+        .child("Panel/TutorialToast", "TutorialToast")
+        .child("Panel/GameModePanel", "GameModePanel")
+        .child("Panel/ShowRoomPage", "GarageView")
+        .child("Panel/CareerPage", "TrackListView")
+        .child("Panel/QuickRacePage", "QuickRaceView")
+        .child("Panel/BeadsBankPanel", "Panel")
+        .child("Panel/BeadsBankGratitudePanel", "Panel")
+        .child("Panel/BeadsBankInsufficientFundsPanel", "Panel")
+        .child("Panel/CoinsBankPanel", "Panel")
+        .child("Panel/CoinsBankConfirmationPanel", "Panel")
+        .child("Panel/CoinsBankGratitudePanel", "Panel")
+        .child("Panel/CoinsBankInsufficientFundsPanel", "Panel")
+        .child("Panel/ChargePanel", "Panel")
+        .child("Panel/MultiplayerPanel", "Panel")
+        .child("Panel/SettingsPanel", "Panel")
+        .child("Panel/SharePanel", "Panel");
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "menus/GameModePanel.h"
 #include "menus/GarageView.h"
 #include "menus/Panel.h"
@@ -53,9 +54,6 @@ public:
     Panel* settingsPanel() const { return _settingsPanel.get(); }
     Panel* sharePanel() const { return _sharePanel.get(); }
 
-    /// The guard as at process start (tests).
-    static void ResetForTests() { _eventInvalidateInterval = std::numeric_limits<float>::max(); }
-
 private:
     engine::GameObject* object(const std::string& path) const;
     void setActive(const std::string& path, bool value) const;
@@ -82,7 +80,10 @@ private:
 
     bool _listensToFriends = false;
 
-    static inline float _eventInvalidateInterval = std::numeric_limits<float>::max();
+    struct RunValues {
+        float eventInvalidateInterval = std::numeric_limits<float>::max();
+    };
+    static inline float& _eventInvalidateInterval = engine::RunState::Part<RunValues>().eventInvalidateInterval;
 };
 
 }  // namespace velmora

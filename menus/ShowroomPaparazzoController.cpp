@@ -1,5 +1,6 @@
 #include "menus/ShowroomPaparazzoController.h"
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -14,5 +15,7 @@ void ShowroomPaparazzoController::activate(const std::string& caption, const std
     if (engine::Transform* t = camera->transform()->Find("ShareMenu/Bar/Text"))
         if (auto* label = t->gameObject()->GetComponent<engine::Text>()) label->SetText(caption);
 }
+
+ENGINE_REGISTER_COMPONENT(ShowroomPaparazzoController) {}
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "data/SettingData.h"
 #include "data/SettingManager.h"
+#include "engine/content/ComponentRegistration.h"
 #include "menus/Showroom.h"
 #include "menus/ShowroomMenu.h"
 #include "services/analytics/AnalyticsDecorator.h"
@@ -31,5 +32,7 @@ void ShowroomTutorial::vehicleUpgradeComplete() {
     AnalyticsDecorator::instance().proceedTutorial(slideName(), true);
     if (TutorialToast* toast = _tutorialToast.get()) toast->hide();
 }
+
+ENGINE_REGISTER_COMPONENT(ShowroomTutorial) {}
 
 }  // namespace velmora

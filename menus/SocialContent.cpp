@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "services/analytics/AnalyticsDecorator.h"
@@ -77,6 +78,14 @@ void SocialContent::disconnectPlayServicesClick() {
     velmora::SocialDecorator::instance().signOut();
     updateState();
     velmora::SoundPlayer::instance()->play("ButtonClick");
+}
+
+ENGINE_REGISTER_COMPONENT(SocialContent) {
+    type.field("_facebookConnectButton", &SocialContent::_facebookConnectButton)
+        .field("_facebookDisconnectButton", &SocialContent::_facebookDisconnectButton)
+        .field("_playServicesPanel", &SocialContent::_playServicesPanel)
+        .field("_playServicesConnectButton", &SocialContent::_playServicesConnectButton)
+        .field("_playServicesDisconnectButton", &SocialContent::_playServicesDisconnectButton);
 }
 
 }  // namespace velmora

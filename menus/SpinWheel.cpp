@@ -13,6 +13,7 @@
 #include "data/GameSaver.h"
 #include "data/Save.h"
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -280,6 +281,15 @@ void SpinWheel::updateArrow() {
     }
     const float t = std::clamp(std::min(engine::Time::deltaTime() * kArrowEasing, kArrowEasingCap), 0.0f, kArrowEasingCap);
     arrow->SetRotation(engine::Quaternion::Lerp(arrow->rotation(), targetArrowRot, t));
+}
+
+ENGINE_REGISTER_COMPONENT(SpinWheel) {
+    type.field("animationCurves", &SpinWheel::animationCurveKeys)
+        .field("_confetties", &SpinWheel::_confetties)
+        .field("Arrow", &SpinWheel::Arrow)
+        .field("Wheel", &SpinWheel::Wheel)
+        .field("slots", &SpinWheel::slots)
+        .field("pegs", &SpinWheel::pegs);
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "data/Track.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -193,6 +194,16 @@ void SpinWheelMenu::onScreenFadeComplete(cobrill::CustomEvent&) {
         return;
     }
     Loader::LoadScene(ShareData::loadedTrack->scene_name, Loader::Type::Addressable);
+}
+
+ENGINE_REGISTER_COMPONENT(SpinWheelMenu) {
+    type.field("_spinWheel", &SpinWheelMenu::_spinWheel)
+        .field("_babbleMenu", &SpinWheelMenu::_babbleMenu)
+        .field("_tutorialToast", &SpinWheelMenu::_tutorialToast)
+        .child("Navigation/ClaimButton", "Button")
+        .child("Navigation/StartButton", "Button")
+        // The prize wheel has no scene controller, yet its Claim fades the scene out (and it fades in).
+        .sceneComponent("ScreenOverlay");
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -38,5 +39,7 @@ void ToolTip::Update() {
     if (_text.get() != nullptr) _text->SetColor(c);
     if (c.a <= 0.0f) gameObject()->SetActive(false);
 }
+
+ENGINE_REGISTER_COMPONENT(ToolTip) { type.field("_text", &ToolTip::_text); }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/utils/InputInvalidator.h"
@@ -148,6 +149,18 @@ void TopBar::settingsButtonClick() {
     if (_mainPanel.get() != nullptr) _mainPanel->close();
     if (Panel* settings = menu()->settingsPanel()) settings->open();
     SoundPlayer::instance()->play("ButtonClick");
+}
+
+ENGINE_REGISTER_COMPONENT(TopBar) {
+    type.field("_mainPanel", &TopBar::_mainPanel)
+        .field("_background", &TopBar::_background)
+        .child("BackButton")
+        .child("BackButton/Label", "Text")
+        .child("SettingsButton")
+        .child("SettingsButton/Label", "Text")
+        .child("BeadsButton/Text", "Text")
+        .child("CoinsButton/Text", "Text")
+        .child("CarName", "Text");
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "data/Track.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -187,6 +188,17 @@ void TrackListView::onScreenFadeStartComplete(cobrill::CustomEvent&) {
         cobrill::CustomEvent::COMPLETE, cobrill::Function(this, &TrackListView::onScreenFadeStartComplete));
     if (ShareData::loadedTrack == nullptr) return;
     Loader::LoadScene(ShareData::loadedTrack->scene_name, Loader::Type::Addressable);
+}
+
+ENGINE_REGISTER_COMPONENT(TrackListView) {
+    type.field("trackViewPrefab", &TrackListView::trackViewPrefab)
+        .field("facebookViewPrefab", &TrackListView::facebookViewPrefab)
+        .field("tracksViewContent", &TrackListView::tracksViewContent)
+        .field("leaderBoardPanel", &TrackListView::leaderBoardPanel)
+        .field("seasonLockPanel", &TrackListView::seasonLockPanel)
+        .field("prevButton", &TrackListView::prevButton)
+        .field("nextButton", &TrackListView::nextButton)
+        .field("topPanelText", &TrackListView::topPanelText);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "data/CompaingControl.h"
 #include "data/Cup.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
@@ -93,6 +94,25 @@ void TrackView::UpdateSocialState() {
     if (engine::RawImage* picture = userAvatar.get()) picture->texture = user->texture();
     if (engine::Text* name = userName.get()) name->SetText(user->firstName());
     if (avatar.get() != nullptr) avatar->SetActive(true);
+}
+
+ENGINE_REGISTER_COMPONENT(TrackView) {
+    type.field("thumbnail", &TrackView::thumbnail)
+        .field("gold", &TrackView::gold)
+        .field("silver", &TrackView::silver)
+        .field("bronze", &TrackView::bronze)
+        .field("collection", &TrackView::collection)
+        .field("trackName", &TrackView::trackName)
+        .field("prize", &TrackView::prize)
+        .field("laps", &TrackView::laps)
+        .field("avatar", &TrackView::avatar)
+        .field("userAvatar", &TrackView::userAvatar)
+        .field("userName", &TrackView::userName)
+        .field("button", &TrackView::button)
+        .child("Lock")
+        .child("Cups")
+        .child("PrizeVal")
+        .child("LapsVal");
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "menus/UpgaragePointVis.h"
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 
 namespace velmora {
@@ -15,5 +16,7 @@ void UpgaragePointVis::set(float value, const engine::Color& color) {
 }
 
 float UpgaragePointVis::share() const { return layoutElement.get() != nullptr ? layoutElement->flexibleWidth : 0.0f; }
+
+ENGINE_REGISTER_COMPONENT(UpgaragePointVis) {}
 
 }  // namespace velmora

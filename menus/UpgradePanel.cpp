@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/SettingManager.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/ui/Button.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/utils/NumberFormatter.h"
@@ -109,6 +110,20 @@ void UpgradePanel::OnChange() {
     const SettingData& d = SettingManager::data();
     if (!d.tutorialRaceFinish || d.tutorialVehicleUpgrade || !owned || atMax) setAccent(false);
     else if (affordable) setAccent(true);
+}
+
+ENGINE_REGISTER_COMPONENT(UpgradePanel) {
+    type.field("upgradeType", &UpgradePanel::upgradeType)
+        .field("coinsIcon", &UpgradePanel::coinsIcon)
+        .field("beadsIcon", &UpgradePanel::beadsIcon)
+        .field("panelName", &UpgradePanel::panelName)
+        .field("upgradePriceText", &UpgradePanel::upgradePriceText)
+        .field("upgradeButton", &UpgradePanel::upgradeButton)
+        .field("progressBar", &UpgradePanel::progressBar)
+        .field("upgaragePoint", &UpgradePanel::upgaragePoint)
+        .field("inactive", &UpgradePanel::inactive)
+        .field("active", &UpgradePanel::active)
+        .field("bought", &UpgradePanel::bought);
 }
 
 }  // namespace velmora

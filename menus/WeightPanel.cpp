@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GlobalSettings.h"
+#include "engine/content/ComponentRegistration.h"
 #include "framework/locale/LocaleManager.h"
 
 namespace velmora {
@@ -21,6 +22,14 @@ void WeightPanel::SetWeight(float w) {
 
 void WeightPanel::applyLocale() {
     if (panelName.get() != nullptr && !label.empty()) panelName->SetText(cobrill::LocaleManager::getString(label, true));
+}
+
+ENGINE_REGISTER_COMPONENT(WeightPanel) {
+    type.field("color", &WeightPanel::color)
+        .field("label", &WeightPanel::label)
+        .field("panelName", &WeightPanel::panelName)
+        .field("progressBar", &WeightPanel::progressBar)
+        .field("upgaragePoint", &WeightPanel::upgaragePoint);
 }
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 
 namespace velmora {
 
@@ -48,7 +48,7 @@ void GraphPath::Init() {
     for (auto& w : waypoints) {
         if (!w->PrevWaypoints.empty()) continue;
         // Campaign graphs are closed circuits; generated and railway chains start open.
-        if (TrackHandOver::IsCareer())
+        if (ShareData::gameMode == GameMode::Career)
             engine::Log::Error("PrevWaypoints count is 0  path[ " + name() + " ]  waypoint [ " + w->name() + " ]");
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/RunState.h"
 #include "track/RoadChanel.h"
 #include "track/RoadSurface.h"
 
@@ -24,7 +25,10 @@ public:
     std::shared_ptr<RoadSurface> GetSurfaceByPosition(const engine::Vector3& position, const LevelInfo* levelInfo) const;
 
 private:
-    static inline engine::Ref<RoadController> _instance;
+    struct RunValues {
+        engine::Ref<RoadController> instance;
+    };
+    static inline engine::Ref<RoadController>& _instance = engine::RunState::Part<RunValues>().instance;
 };
 
 }  // namespace velmora

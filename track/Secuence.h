@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/RunState.h"
 #include "track/RoadElementData.h"
 #include "track/Rule.h"
 
@@ -11,13 +12,17 @@ namespace velmora {
 
 /// A supply of piece records laid one after another at the rule's cursor. Used for one apply.
 class Secuence {
+    struct RunValues {
+        int counter = 0;
+    };
+
 public:
     /// Looks every name up in the rule's factory (an unknown name throws) and counts the sequence.
     Secuence(Rule& rule, const std::vector<std::string>& names);
     virtual ~Secuence() = default;
 
     /// Sequences built since the generator's last reset, nested ones included.
-    static inline int SecuenceCounter = 0;
+    static inline int& SecuenceCounter = engine::RunState::Part<RunValues>().counter;
 
     virtual RoadElementData* getFirst(Rule& rule) = 0;
     /// Null when the sequence is exhausted.

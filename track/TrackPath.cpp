@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 
 namespace velmora {
 
 TrackPath::TrackPath(const WaypointList& waypointsList) { SetWaypoints(waypointsList); }
 
-bool TrackPath::IsCircle() { return !TrackHandOver::IsGeneratedTrack; }
+bool TrackPath::IsCircle() { return !ShareData::IsGeneratedTrack; }
 
 void TrackPath::SetWaypoints(const WaypointList& waypointsList) {
     waypoints = waypointsList;

@@ -45,18 +45,18 @@ std::shared_ptr<AudioMixer> AudioMixer::Get(const std::string& name) {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const std::string& where) {
-    using Json = nlohmann::ordered_json;
+    using JsonValue = nlohmann::ordered_json;
     auto fail = [&](const std::string& why) { return std::runtime_error("Mixer '" + where + "': " + why + "."); };
     try {
         ::engine::Json::CheckNesting(text);
     } catch (const JsonError& e) {
         throw fail(e.what());
     }
-    Json j = Json::parse(text, nullptr, false);
+    JsonValue j = JsonValue::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) throw fail("not a JSON object");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
         throw fail("\"name\" must be a non-empty string");
-    auto volumeOf = [&](const Json& v, const std::string& what) {
+    auto volumeOf = [&](const JsonValue& v, const std::string& what) {
         if (!v.is_number()) throw fail(what + " must be a number of dB");
         return v.get<float>();
     };

@@ -56,9 +56,9 @@ struct ComponentTypeInfo {
             if (f.name == fieldName) return &f;
         return nullptr;
     }
-    const ChildRequirement* SceneObject(std::string_view name) const {
+    const ChildRequirement* SceneObject(std::string_view objectName) const {
         for (auto& o : sceneObjects)
-            if (o.path == name) return &o;
+            if (o.path == objectName) return &o;
         return nullptr;
     }
     const ChildRequirement* Child(std::string_view path, std::string_view field = {}) const {

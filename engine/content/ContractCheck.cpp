@@ -68,10 +68,10 @@ void ContractCheck::CheckObjects(const std::vector<GameObject*>& roots, const st
                     if (from == nullptr) continue;
                     where = "the child '" + child.path + "' of its field '" + child.field + "'";
                 }
-                Transform* found = from->transform()->Find(child.path);
-                if (found == nullptr)
+                Transform* target = from->transform()->Find(child.path);
+                if (target == nullptr)
                     problems.push_back({file, path, info->name, "needs " + where + ", which is missing"});
-                else if (!child.component.empty() && !carries(*found->gameObject(), child.component))
+                else if (!child.component.empty() && !carries(*target->gameObject(), child.component))
                     problems.push_back({file, path, info->name, "needs a " + child.component + " on " + where + ", which has none"});
             }
         }

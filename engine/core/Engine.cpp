@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -45,12 +46,18 @@ long long frameNow() { return Engine::current().clock().frameCount; }
 long long fixedStepNow() { return Engine::current().clock().fixedStepCount; }
 }  // namespace detail
 
-Engine::Engine() {
+Engine::Engine() : Engine(Stand::Run) {}
+
+Engine::Engine(Stand stand) {
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
     active_ = scenes_.back().get();
     previous_ = g_current;
     g_current = this;
+    // An engine made while another runs (a test's world for one scene) belongs to that run.
+    fallback_ = stand == Stand::Fallback;
+    startsRun_ = !fallback_ && (previous_ == nullptr || previous_->fallback_);
+    if (startsRun_) RunState::Reset();
 }
 
 Engine::~Engine() {
@@ -68,6 +75,14 @@ Engine::~Engine() {
         }
     }
     routines_.clear();
+    // What the run kept outside its scenes goes with it, while the modules its objects were made with remain.
+    if (startsRun_) {
+        try {
+            RunState::Reset();
+        } catch (const std::exception& e) {
+            Log::Exception(e, "ending the run");
+        }
+    }
     // Owned modules go last: components tear down through them above.
     while (!ownedModules_.empty()) {
         std::unique_ptr<EngineModule> m = std::move(ownedModules_.back());
@@ -79,7 +94,9 @@ Engine::~Engine() {
 
 Engine& Engine::current() {
     if (g_current == nullptr) {
-        static Engine* fallback = new Engine();
+        // Code that runs outside any engine (a tool, a test without a world) gets one that is never a run of its
+        // own, so it does not reset the game's record behind the code's back.
+        static Engine* fallback = new Engine(Stand::Fallback);
         return *fallback;
     }
     return *g_current;

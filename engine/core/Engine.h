@@ -20,6 +20,8 @@ class Engine {
 public:
     friend class GameObject;
     friend class Object;
+    /// Starts a run: the game's per-run record (RunState) is reset now and again when this engine ends. An
+    /// engine made while another is current (a test's world for one scene) belongs to that engine's run.
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -110,6 +112,8 @@ public:
 
 private:
     friend class Component;
+    enum class Stand { Run, Fallback };
+    explicit Engine(Stand stand);
     void fixedStep();
     void runUpdates(int which);
     void runInvokes();
@@ -129,6 +133,8 @@ private:
     Engine* previous_ = nullptr;
     std::string pendingScene_;
     bool quitRequested_ = false;
+    bool fallback_ = false;
+    bool startsRun_ = false;
 
     // Frame-callback lists (0 update, 1 fixed update, 2 late update); slots are nulled on removal and compacted.
     std::vector<Component*> updateLists_[3];

@@ -229,7 +229,7 @@ struct AllRay : btCollisionWorld::RayResultCallback {
         float fraction;
         btVector3 point, normal;
     };
-    AllRay(const btVector3& from, const btVector3& to, const QueryFilter& f) : from(from), to(to), filter(f) {
+    AllRay(const btVector3& start, const btVector3& end, const QueryFilter& f) : from(start), to(end), filter(f) {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {

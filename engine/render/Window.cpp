@@ -1,13 +1,33 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
+
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
+
+namespace {
+// The GL driver the context loaded stays loaded for the process: memory it keeps for its life is then still
+// reachable at exit rather than orphaned by an unload, and nothing it left to run at exit points into freed code.
+void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name != nullptr && (std::strstr(name, "_dri.so") != nullptr || std::strstr(name, "libgallium") != nullptr)) {
+                if (void* handle = dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+            }
+            return 0;
+        },
+        nullptr);
+}
+}  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& o, std::string* error) {
     auto fail = [&](const std::string& what) {
@@ -29,6 +49,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& o, std::string* erro
     if (!w->window_) return fail("no window");
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) return fail("no OpenGL 3.3 core context");
+    KeepGlDriverLoaded();
     SDL_GL_MakeCurrent(w->window_, w->context_);
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     w->fullScreen_ = o.fullScreen;

@@ -9,12 +9,14 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "framework/services/TypeName.h"
 
 namespace velmora {
 
 /// Built-in resources by path, each looked up once until Clear(): hits and misses are both remembered, so a
-/// missing path is warned about once. The key is the path alone.
+/// missing path is warned about once. The key is the path alone. The cache is the run's (engine::RunState): it
+/// ends with the engine whose objects it holds.
 class ResourceLoader {
 public:
     /// T is an engine asset class, or GameObject for a template's root. Null when the resource does not
@@ -54,7 +56,10 @@ private:
         std::shared_ptr<engine::Asset> asset;
         std::shared_ptr<engine::GameObject> object;
     };
-    static inline std::map<std::string, Entry> _loaded;
+    struct RunValues {
+        std::map<std::string, Entry> loaded;
+    };
+    static inline std::map<std::string, Entry>& _loaded = engine::RunState::Part<RunValues>().loaded;
 };
 
 }  // namespace velmora

@@ -9,10 +9,17 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Text.h"
+#include "engine/core/RunState.h"
 
 namespace velmora {
 
-engine::Ref<FPSDisplay> FPSDisplay::_instance;
+namespace {
+struct RunValues {
+    engine::Ref<FPSDisplay> instance;
+};
+}  // namespace
+
+engine::Ref<FPSDisplay>& FPSDisplay::_instance = engine::RunState::Part<RunValues>().instance;
 
 bool FPSDisplay::DEBUG() {
     FPSDisplay* live = _instance.get();

@@ -45,7 +45,7 @@ private:
     int _qty = -5;
     float _currentAvgFPS = 0;
 
-    static engine::Ref<FPSDisplay> _instance;
+    static engine::Ref<FPSDisplay>& _instance;
 };
 
 }  // namespace velmora

@@ -11,10 +11,17 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Text.h"
+#include "engine/core/RunState.h"
 
 namespace velmora {
 
-engine::Ref<Stats> Stats::_instance;
+namespace {
+struct RunValues {
+    engine::Ref<Stats> instance;
+};
+}  // namespace
+
+engine::Ref<Stats>& Stats::_instance = engine::RunState::Part<RunValues>().instance;
 
 bool Stats::DEBUG() {
     Stats* live = _instance.get();

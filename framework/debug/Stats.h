@@ -50,7 +50,7 @@ private:
     std::map<std::string, engine::Ref<engine::Text>> _dataList;
     engine::Ref<engine::GameObject> _itemRenderer;
 
-    static engine::Ref<Stats> _instance;
+    static engine::Ref<Stats>& _instance;
 };
 
 }  // namespace velmora

@@ -7,18 +7,26 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Xml.h"
+#include "engine/core/RunState.h"
 #include "framework/assets/ResourceSource.h"
 
 namespace cobrill {
 
-std::string LocaleManager::_locale;
-std::unordered_map<std::string, std::size_t> LocaleManager::localeTable;
-std::vector<std::pair<std::string, std::string>> LocaleManager::_entries;
+namespace {
+struct RunValues {
+    std::string locale;
+    std::unordered_map<std::string, std::size_t> table;
+    std::vector<std::pair<std::string, std::string>> entries;
+    engine::Event<> onLanguage;
+};
+RunValues& run() { return engine::RunState::Part<RunValues>(); }
+}  // namespace
 
-engine::Event<>& LocaleManager::onLanguageEvent() {
-    static engine::Event<> event;
-    return event;
-}
+std::string& LocaleManager::_locale = run().locale;
+std::unordered_map<std::string, std::size_t>& LocaleManager::localeTable = run().table;
+std::vector<std::pair<std::string, std::string>>& LocaleManager::_entries = run().entries;
+
+engine::Event<>& LocaleManager::onLanguageEvent() { return run().onLanguage; }
 
 const std::string& LocaleManager::locale() { return _locale; }
 

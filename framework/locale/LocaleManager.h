@@ -12,7 +12,8 @@ class xml_node;
 
 namespace cobrill {
 
-/// The string table of the current language, read whole from "Locale/description" + suffix.
+/// The string table of the current language, read whole from "Locale/description" + suffix. A new run
+/// (engine::RunState) starts with no language and an empty table.
 class LocaleManager {
 public:
     static constexpr const char* kFileName = "Locale/description";
@@ -42,9 +43,9 @@ public:
     static const std::vector<std::pair<std::string, std::string>>& entries();
 
 private:
-    static std::string _locale;
-    static std::unordered_map<std::string, std::size_t> localeTable;
-    static std::vector<std::pair<std::string, std::string>> _entries;
+    static std::string& _locale;
+    static std::unordered_map<std::string, std::size_t>& localeTable;
+    static std::vector<std::pair<std::string, std::string>>& _entries;
 };
 
 }  // namespace cobrill

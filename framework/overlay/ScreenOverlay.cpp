@@ -11,11 +11,18 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
+#include "engine/core/RunState.h"
 #include "framework/events/CustomEvent.h"
 
 namespace cobrill {
 
-engine::Ref<ScreenOverlay> ScreenOverlay::_instance;
+namespace {
+struct RunValues {
+    engine::Ref<ScreenOverlay> instance;
+};
+}  // namespace
+
+engine::Ref<ScreenOverlay>& ScreenOverlay::_instance = engine::RunState::Part<RunValues>().instance;
 
 ScreenOverlay* ScreenOverlay::instance() {
     if (ScreenOverlay* live = _instance.get()) return live;

@@ -48,7 +48,7 @@ private:
     bool _fadeVolume = false;
     unsigned _fadeCount = 0;
 
-    static engine::Ref<ScreenOverlay> _instance;
+    static engine::Ref<ScreenOverlay>& _instance;
 };
 
 }  // namespace cobrill

@@ -22,7 +22,7 @@ public:
     };
 
     /// The colour of callers that draw in "the current gizmo colour".
-    static engine::Color color;
+    static engine::Color& color;
 
     static bool enabled();
     static void SetEnabled(bool value);

@@ -1,11 +1,18 @@
 #include "framework/pickers/GizmosLite.h"
 
+#include "engine/core/RunState.h"
 #include "engine/math/Quaternion.h"
 #include "framework/pickers/GizmoLines.h"
 
 namespace cobrill {
 
-engine::Color GizmosLite::color = engine::Color::white;
+namespace {
+struct RunValues {
+    engine::Color color = engine::Color::white;
+};
+}  // namespace
+
+engine::Color& GizmosLite::color = engine::RunState::Part<RunValues>().color;
 
 namespace {
 

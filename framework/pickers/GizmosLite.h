@@ -7,7 +7,7 @@ namespace cobrill {
 /// Arrow gizmos for scene editing, drawn through GizmoLines in `color`. Angles are degrees.
 class GizmosLite {
 public:
-    static engine::Color color;
+    static engine::Color& color;
 
     /// Head strokes turned about the local x axis of the arrow's look rotation.
     static void drawRayArrowXY(const engine::Vector3& pos, const engine::Vector3& direction, float arrowLength,

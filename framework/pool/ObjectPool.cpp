@@ -8,10 +8,17 @@
 #include "engine/core/Transform.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/content/Resources.h"
+#include "engine/core/RunState.h"
 
 namespace cobrill {
 
-engine::Ref<ObjectPool> ObjectPool::_instance;
+namespace {
+struct RunValues {
+    engine::Ref<ObjectPool> instance;
+};
+}  // namespace
+
+engine::Ref<ObjectPool>& ObjectPool::_instance = engine::RunState::Part<RunValues>().instance;
 
 namespace {
 std::string cannotFind(const std::string& name) { return "Cannot find prefab '" + name + "'."; }

@@ -58,7 +58,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>>& repository(const std::string& name);
     engine::GameObject* makeCopy(engine::GameObject* prefab, const std::string& key);
 
-    static engine::Ref<ObjectPool> _instance;
+    static engine::Ref<ObjectPool>& _instance;
 };
 
 }  // namespace cobrill

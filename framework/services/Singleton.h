@@ -6,11 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "framework/services/TypeName.h"
 
 namespace velmora {
 
-/// Base of self-creating components that survive scene loads: one live instance per process.
+/// Base of self-creating components that survive scene loads: one live instance per run.
 /// Subclasses that override Awake or OnDestroy call these first.
 template <class T>
 class Singleton : public engine::Component {
@@ -36,7 +37,10 @@ public:
     }
 
 protected:
-    static inline engine::Ref<T> _instance;
+    struct RunValues {
+        engine::Ref<T> instance;
+    };
+    static inline engine::Ref<T>& _instance = engine::RunState::Part<RunValues>().instance;
 };
 
 }  // namespace velmora

@@ -5,11 +5,18 @@
 
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
+#include "engine/core/RunState.h"
 #include "framework/timers/Timer.h"
 
 namespace cobrill {
 
-engine::Ref<TimerSingleton> TimerSingleton::_instance;
+namespace {
+struct RunValues {
+    engine::Ref<TimerSingleton> instance;
+};
+}  // namespace
+
+engine::Ref<TimerSingleton>& TimerSingleton::_instance = engine::RunState::Part<RunValues>().instance;
 
 TimerSingleton* TimerSingleton::instance() {
     if (TimerSingleton* live = _instance.get()) return live;

@@ -30,7 +30,7 @@ public:
     std::vector<Timer*> timerList;
 
 private:
-    static engine::Ref<TimerSingleton> _instance;
+    static engine::Ref<TimerSingleton>& _instance;
 };
 
 }  // namespace cobrill

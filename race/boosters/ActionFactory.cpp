@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
+#include "engine/core/RunState.h"
 #include "framework/pool/ObjectPool.h"
 
 namespace {
@@ -17,7 +18,13 @@ const V& lookup(const ActionFactory::Table<V>& table, const std::string& name) {
 }
 }  // namespace
 
-std::vector<std::string> ActionFactory::_actionProbabilityList;
+namespace {
+struct RunValues {
+    std::vector<std::string> actionProbabilityList;
+};
+}  // namespace
+
+std::vector<std::string>& ActionFactory::_actionProbabilityList = engine::RunState::Part<RunValues>().actionProbabilityList;
 
 const ActionFactory::Table<std::string>& ActionFactory::_actionAIBehaviourTable() {
     static const Table<std::string> t = {

@@ -14,7 +14,7 @@ public:
     static const Table<int>& _actionQuantityTable();
     static const Table<int>& _actionProbabilityTable();
     /// Each booster name as many times as its weight (140 entries once filled).
-    static std::vector<std::string> _actionProbabilityList;
+    static std::vector<std::string>& _actionProbabilityList;
 
     /// Refills the pick list and pools every booster (4 spares) and projectile (8 spares) not pooled yet.
     static void create();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/UiModule.h"
@@ -24,6 +25,8 @@ HeadlessModules::~HeadlessModules() {
     engine_.RemoveModule(ui_.get());
     engine_.RemoveModule(input_.get());
     engine_.RemoveModule(render_.get());
+    // What is read back after this goes to the engine's stand-in rather than to a renderer that is gone.
+    if (&engine::RenderBackend::current() == backend_.get()) engine::RenderBackend::SetCurrent(nullptr);
 }
 
 }  // namespace velmora

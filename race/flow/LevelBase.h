@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "race/ai/AI.h"
@@ -22,6 +23,10 @@ namespace velmora {
 /// spawning a car from the catalogue tuned from a slot's stats.
 class LevelBase : public engine::Component {
     ENGINE_COMPONENT(LevelBase)
+    struct RunValues {
+        std::function<std::shared_ptr<engine::GameObject>(const std::string& prefabName)> carTemplates;
+    };
+
 public:
     static constexpr float kShadowDistance = 100.0f;
 
@@ -51,8 +56,9 @@ public:
     /// The first graph of the scene with Priority 0; throws std::out_of_range when there is none.
     static GraphPath* FindRaceGraph();
 
+    using CarTemplates = std::function<std::shared_ptr<engine::GameObject>(const std::string& prefabName)>;
     /// Where car templates come from when set (a race scene assembled in code); else "Cars/" resources.
-    static inline std::function<std::shared_ptr<engine::GameObject>(const std::string& prefabName)> carTemplates;
+    static inline CarTemplates& carTemplates = engine::RunState::Part<RunValues>().carTemplates;
 };
 
 }  // namespace velmora

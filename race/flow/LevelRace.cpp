@@ -23,7 +23,6 @@
 #include "race/vehicles/Car.h"
 #include "track/RoadElement.h"
 #include "track/TrackGenerator.h"
-#include "track/TrackHandOver.h"
 
 namespace velmora {
 
@@ -60,9 +59,6 @@ void LevelRace::OnDestroy() {
 
 void LevelRace::Init() {
     LevelBase::Init();
-    // The track model reads these two from its own stand-in of the hand-over.
-    TrackHandOver::gameMode = static_cast<int>(ShareData::gameMode);
-    TrackHandOver::IsGeneratedTrack = ShareData::IsGeneratedTrack;
     if (ShareData::IsGeneratedTrack) GenerateTrack();
     const engine::Color tint = ShareData::roadTintColor;
     if (!(tint.r == 0.0f && tint.g == 0.0f && tint.b == 0.0f && tint.a == 0.0f)) TintRoad();

@@ -12,13 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 
 namespace {
 const char* const kWrongWaySound = "WrongWay";
 constexpr float kNearMissTime = 1.5f;
 
-bool IsGenerated() { return velmora::TrackHandOver::IsGeneratedTrack; }
+bool IsGenerated() { return velmora::ShareData::IsGeneratedTrack; }
+bool IsCareer() { return velmora::ShareData::gameMode == velmora::GameMode::Career; }
 }  // namespace
 
 void RaceManager::AddRacer(RaceManagerCar* car, const std::string& racerName, int playerID, float difficult) {
@@ -301,7 +302,7 @@ void RaceManager::EndRace(const std::shared_ptr<Racer>& player) {
         else
             services->failRace(season->name, scene);
     }
-    if (velmora::TrackHandOver::IsCareer() && track != nullptr) services->SaveTrack(*track);
+    if (IsCareer() && track != nullptr) services->SaveTrack(*track);
     RaceFinish(player.get());
     services->SaveGame(true);
 }
@@ -323,7 +324,7 @@ void RaceManager::Finish(Racer& racer) {
     RaceTrackRecord* track = CurTrack();
     const int previousFinish = track != nullptr ? track->finishPosition : 0;
     _firstTrackFinish = track != nullptr && previousFinish == 0;
-    const bool career = velmora::TrackHandOver::IsCareer();
+    const bool career = IsCareer();
     if (career) {
         services->reportAchievement("achievement_professional_racer");
         if (racer.finishPosition == 1 && previousFinish != 1 && track != nullptr && track->name != "01-tutorial") {

@@ -26,10 +26,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "race/flow/Autopilot.h"
 #include "race/flow/LevelRace.h"
+#include "race/flow/QuickRaceHandOver.h"
 #include "race/flow/VelmoraTestCircuit.h"
 #include "race/screens/PausePanel.h"
 #include "race/vehicles/Car.h"
-#include "race/vehicles/DestructibleVehicle.h"
 
 namespace velmora {
 
@@ -120,11 +120,19 @@ bool VelmoraHeadlessRace::PreparePlayer(std::string& error) {
     return true;
 }
 
+bool VelmoraHeadlessRace::PrepareQuickRace(const std::string& theme, std::string& error, long long trackSeed) {
+    if (!PreparePlayer(error)) return false;
+    ShareData::gameMode = GameMode::QuickRace;
+    if (!QuickRaceHandOver::Write(theme)) {
+        error = "No quick race on '" + theme + "'.";
+        return false;
+    }
+    if (trackSeed > LevelRace::kMaxSeed) engine::Log::Warning("--seed is above the largest track seed; drawing one.");
+    if (trackSeed > 0 && trackSeed <= LevelRace::kMaxSeed) ShareData::Seed = static_cast<int>(trackSeed);
+    return true;
+}
+
 bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options, Result& result) {
-    // One seed, one race, whatever raced before in this process: the reassembly stagger and the code-built
-    // circuit's car templates are process-wide.
-    DestructibleVehicle::_delayShift = 0.0f;
-    LevelBase::carTemplates = nullptr;
     result.seed = options.seed >= 0 ? options.seed : engine::Random::Range(1, INT_MAX);
     engine::Random::InitState(static_cast<uint32_t>(result.seed));
 

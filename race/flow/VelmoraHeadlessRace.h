@@ -64,6 +64,10 @@ public:
     /// Loads the save and the catalogue and makes sure the player owns a car, which becomes the hand-over's
     /// player car (the first of the catalogue). False with `error` set when the catalogue is empty.
     static bool PreparePlayer(std::string& error);
+    /// PreparePlayer, then the quick-race hand-over on `theme` as the garage's mode choice and the quick-race
+    /// page write it (QuickRaceHandOver). A `trackSeed` in 1..LevelRace::kMaxSeed rebuilds that generated track;
+    /// otherwise the race draws one. False, with `error` set, when there is no car or no such theme.
+    static bool PrepareQuickRace(const std::string& theme, std::string& error, long long trackSeed = -1);
     /// Hands the track over as the track list would and switches `engine` to its race scene. Fills result's
     /// track, seed, laps and builtInCode; false with result.error set when the track cannot be raced. The window
     /// and the headless run both start here.

@@ -5,6 +5,7 @@
 
 #include "data/SettingManager.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -64,6 +65,10 @@ void Battery::setDelay(int seconds) {
     const bool shown = SettingManager::data().charge < kMaxCharge && seconds > 0;
     text->gameObject()->SetActive(shown);
     if (shown) text->SetText(DelayText(seconds));
+}
+
+ENGINE_REGISTER_COMPONENT(Battery) {
+    type.child("BatteryState", "Image").child("ChargeText", "Text").child("DelayText", "Text");
 }
 
 }  // namespace velmora

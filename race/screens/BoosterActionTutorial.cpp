@@ -1,6 +1,7 @@
 #include "race/screens/BoosterActionTutorial.h"
 
 #include "data/SettingData.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -85,4 +86,8 @@ void BoosterActionTutorial::detach() {
 void BoosterActionTutorial::OnDestroy() {
     if (auto* toast = _toast.get()) toast->onHide.Remove(this, &BoosterActionTutorial::onToastHide);
     detach();
+}
+
+ENGINE_REGISTER_COMPONENT(BoosterActionTutorial) {
+    type.field("_inputController", &BoosterActionTutorial::_inputController);
 }

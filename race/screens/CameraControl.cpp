@@ -4,6 +4,7 @@
 
 #include "data/GlobalSettings.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -119,4 +120,11 @@ void CameraControl::SetIntroCamera(engine::Camera* camera) {
     if (auto* cam = mainCamera.get()) apply(cam);
     for (auto& other : cameras)
         if (auto* c = other.get()) apply(c);
+}
+
+ENGINE_REGISTER_COMPONENT(CameraControl) {
+    type.field("targetCar", &CameraControl::targetCar)
+        .field("isOrthoGraphic", &CameraControl::isOrthoGraphic)
+        .field("angles", &CameraControl::angles)
+        .field("cameras", &CameraControl::cameras);
 }

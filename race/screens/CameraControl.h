@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/core/RunState.h"
 
 class Car;
 
@@ -63,5 +64,8 @@ public:
     void SetIntroCamera(engine::Camera* camera);
 
 private:
-    static inline engine::Ref<CameraControl> _instance;
+    struct RunValues {
+        engine::Ref<CameraControl> instance;
+    };
+    static inline engine::Ref<CameraControl>& _instance = engine::RunState::Part<RunValues>().instance;
 };

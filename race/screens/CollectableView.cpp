@@ -1,5 +1,6 @@
 #include "race/screens/CollectableView.h"
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -38,4 +39,8 @@ void CollectableView::Update() {
 void CollectableView::setShown(bool value) {
     _isHidden = !value;
     if (auto* a = animator.get()) a->SetBool("IsActive", value);
+}
+
+ENGINE_REGISTER_COMPONENT(CollectableView) {
+    type.field("text", &CollectableView::text).field("textAnim", &CollectableView::textAnim);
 }

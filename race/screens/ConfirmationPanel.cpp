@@ -1,6 +1,7 @@
 #include "race/screens/ConfirmationPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 
 const char* ConfirmationPanel::ActionTypeName(ActionType type) {
@@ -37,3 +38,5 @@ void ConfirmationPanel::answer(ActionType type) {
     onCloseEvent(type);
     velmora::SoundPlayer::instance()->play("ButtonClick");
 }
+
+ENGINE_REGISTER_COMPONENT(ConfirmationPanel) {}

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -73,4 +74,8 @@ void ElementAccentuator::accent(bool isRepeat) {
 
 void ElementAccentuator::setAlpha(float alpha) {
     if (auto* image = _activeStateImage.get()) image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, alpha));
+}
+
+ENGINE_REGISTER_COMPONENT(ElementAccentuator) {
+    type.field("delay", &ElementAccentuator::delay).field("count", &ElementAccentuator::count).child("Active");
 }

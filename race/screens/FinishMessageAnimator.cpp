@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 
 void FinishMessageAnimator::Start() {
@@ -19,4 +20,8 @@ void FinishMessageAnimator::Update() {
     _x += engine::Time::deltaTime() * kBlinkSpeed;
     _textColor.a = 0.5f + 0.5f * std::sin((_x + 1.5f) * std::numbers::pi_v<float>);
     if (auto* text = _trackUnlockedText.get()) text->SetColor(_textColor);
+}
+
+ENGINE_REGISTER_COMPONENT(FinishMessageAnimator) {
+    type.base<ResultButtonAnimator>().field("_trackUnlockedText", &FinishMessageAnimator::_trackUnlockedText);
 }

@@ -1,6 +1,7 @@
 #include "race/screens/InputTutorial.h"
 
 #include "data/SettingManager.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -45,3 +46,5 @@ void InputTutorial::onToastHide() {
 void InputTutorial::OnDestroy() {
     if (auto* toast = _toast.get()) toast->onHide.Remove(this, &InputTutorial::onToastHide);
 }
+
+ENGINE_REGISTER_COMPONENT(InputTutorial) { type.field("_inputController", &InputTutorial::_inputController); }

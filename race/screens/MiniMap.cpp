@@ -2,6 +2,7 @@
 
 #include "data/ShareData.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -94,4 +95,11 @@ void MiniMap::Update() {
         const Vector3 s = image->localScale();
         image->SetAnchoredPosition(Vector2(-p.x * s.x, -p.y * s.y));
     }
+}
+
+ENGINE_REGISTER_COMPONENT(MiniMap) {
+    type.field("MiniMapImage", &MiniMap::MiniMapImage)
+        .field("RacerPlayerViewPrefab", &MiniMap::RacerPlayerViewPrefab)
+        .field("RacerViewPrefab", &MiniMap::RacerViewPrefab)
+        .expectedSceneObject("MiniMapPlace");
 }

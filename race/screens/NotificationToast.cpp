@@ -1,6 +1,7 @@
 #include "race/screens/NotificationToast.h"
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -38,3 +39,5 @@ void NotificationToast::Update() {
         hide();
     }
 }
+
+ENGINE_REGISTER_COMPONENT(NotificationToast) { type.child("Label", "Text"); }

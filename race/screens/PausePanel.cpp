@@ -7,6 +7,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -219,4 +220,11 @@ void PausePanel::onRetireFadeComplete(cobrill::CustomEvent&) {
 
 void PausePanel::setPauseButtonVisible(bool value) {
     if (_pauseTransform) _pauseTransform->gameObject()->SetActive(value);
+}
+
+ENGINE_REGISTER_COMPONENT(PausePanel) {
+    type.child("TrafficLights", "TrafficLights")
+        .child("PauseButton")
+        .child("QuitConfirmation", "ConfirmationPanel")
+        .child("RetireConfirmation", "ConfirmationPanel");
 }

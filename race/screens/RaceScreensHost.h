@@ -26,8 +26,5 @@ public:
     /// The live race level as a host, or null outside a race scene.
     static RaceScreensHost* current();
     /// A host used in place of the level (tests drive the screens without a whole race level); null clears it.
-    static void SetCurrentForTests(RaceScreensHost* host) { _testHost = host; }
-
-private:
-    static inline RaceScreensHost* _testHost = nullptr;
+    static void SetCurrentForTests(RaceScreensHost* host);
 };

@@ -8,6 +8,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -278,4 +279,18 @@ void RaceView::PlayerFinish(Racer*) {
     setActive(miniMap.get(), false);
     setActive(raceInfo.get(), false);
     if (auto* l = laps.get()) l->gameObject()->SetActive(false);
+}
+
+ENGINE_REGISTER_COMPONENT(RaceView) {
+    type.field("miniMap", &RaceView::miniMap)
+        .field("raceInfo", &RaceView::raceInfo)
+        .field("laps", &RaceView::laps)
+        .field("racePosition", &RaceView::racePosition)
+        .field("racePositionAnim", &RaceView::racePositionAnim)
+        .field("curLap", &RaceView::curLap)
+        .field("curLapAnim", &RaceView::curLapAnim)
+        .field("rows", &RaceView::rows)
+        .field("tablePlayerColor", &RaceView::tablePlayerColor)
+        .child("Panel/FinishMsg")
+        .child("Panel/WastedMsg");
 }

@@ -1,6 +1,7 @@
 #include "race/screens/RepairTutorial.h"
 
 #include "data/SettingData.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -20,3 +21,5 @@ void RepairTutorial::OnTriggerEnter(engine::Collider* other) {
     velmora::AnalyticsDecorator::instance().proceedTutorial(slideName, true);
     gameObject()->SetActive(false);
 }
+
+ENGINE_REGISTER_COMPONENT(RepairTutorial) {}

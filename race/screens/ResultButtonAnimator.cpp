@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -27,3 +28,5 @@ void ResultButtonAnimator::Update() {
         image->SetColor(c);
     }
 }
+
+ENGINE_REGISTER_COMPONENT(ResultButtonAnimator) { type.child("Active", "Image"); }

@@ -6,6 +6,7 @@
 
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -84,4 +85,14 @@ void ResultItemRenderer::setYScale(float y) {
         engine::Vector3 s = t->localScale();
         t->SetLocalScale({s.x, y, s.z});
     }
+}
+
+ENGINE_REGISTER_COMPONENT(ResultItemRenderer) {
+    // A header line holds one "Text"; the other lines a name, a description and a value.
+    type.child("Content")
+        .child("Active", "Image")
+        .optionalChild("Content/Text")
+        .optionalChild("Content/NameText", "Text")
+        .optionalChild("Content/DescText", "Text")
+        .optionalChild("Content/ValueText", "Text");
 }

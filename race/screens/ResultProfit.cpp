@@ -12,6 +12,7 @@
 #include "data/ShareData.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -341,4 +342,15 @@ void ResultProfit::OnDestroy() {
         video->onCompleteEvent.Remove(this, &ResultProfit::onDoubleComplete);
         video->onCompleteEvent.Remove(this, &ResultProfit::onAdsComplete);
     }
+}
+
+ENGINE_REGISTER_COMPONENT(ResultProfit) {
+    type.field("_table", &ResultProfit::_table)
+        .field("_header", &ResultProfit::_header)
+        .field("rows", &ResultProfit::rows)
+        .child("Navigation/AdsButton")
+        .child("Navigation/DoubleButton")
+        .child("Navigation/ChargeButton")
+        .child("Navigation/RetireButton")
+        .child("Navigation/NextButton");
 }

@@ -6,6 +6,7 @@
 #include "data/Level.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -139,3 +140,11 @@ void ResultTable::tweetButtonClick() {
 }
 
 void ResultTable::everyplayButtonClick() { Play("ButtonClick"); }
+
+ENGINE_REGISTER_COMPONENT(ResultTable) {
+    type.child("Navigation/TwitterButton")
+        .child("Navigation/ShareButton")
+        .child("Navigation/EveryplayButton")
+        .child("Navigation/NextButton")
+        .child("Navigation/ShareButton/Preview/ShareItemRenderer", "WinnerShareItemRenderer");
+}

@@ -2,6 +2,7 @@
 
 #include "data/SettingManager.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -31,4 +32,11 @@ void RetireConfirmationPanel::choosePart() {
     const int charge = velmora::SettingManager::data().charge;
     if (_chargeTransform) _chargeTransform->gameObject()->SetActive(charge == 0);
     if (_retireTransform) _retireTransform->gameObject()->SetActive(charge > 0);
+}
+
+ENGINE_REGISTER_COMPONENT(RetireConfirmationPanel) {
+    type.field("_chargeTransform", &RetireConfirmationPanel::_chargeTransform)
+        .field("_retireTransform", &RetireConfirmationPanel::_retireTransform)
+        .requiredField("_chargeTransform")
+        .fieldChild("_chargeTransform", "Icon");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/Time.h"
 
 engine::Routine SlowMotionController::activate() {
@@ -28,4 +29,9 @@ void SlowMotionController::updateTime() {
     engine::Time::SetTimeScale(_timeScale * e);
     // A physics step of 0 would never advance the world; at standstill no step runs anyway.
     if (e > 0.0f) engine::Time::SetFixedDeltaTime(_fixedTimeScale * e);
+}
+
+ENGINE_REGISTER_COMPONENT(SlowMotionController) {
+    type.field("_timeScale", &SlowMotionController::_timeScale)
+        .field("_fixedTimeScale", &SlowMotionController::_fixedTimeScale);
 }

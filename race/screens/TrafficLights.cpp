@@ -5,6 +5,7 @@
 
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -103,3 +104,5 @@ void TrafficLights::completeCountdown() {
     _currentLightIndex = -1;
     onCompleteEvent();
 }
+
+ENGINE_REGISTER_COMPONENT(TrafficLights) { type.child("WhiteLine").child("ButtonLine").child("ColorLine"); }

@@ -5,6 +5,7 @@
 #include "data/Level.h"
 #include "data/SoundPlayer.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -109,4 +110,11 @@ TutorialToast* TutorialToast::race() {
         for (engine::GameObject* root : scene->GetRootGameObjects())
             if (auto* found = root->GetComponentInChildren<TutorialToast>(true)) return found;
     return nullptr;
+}
+
+ENGINE_REGISTER_COMPONENT(TutorialToast) {
+    type.field("_labelText", &TutorialToast::_labelText)
+        .field("_closeButton", &TutorialToast::_closeButton)
+        .field("_slowMotion", &TutorialToast::_slowMotion)
+        .optionalChild("Label", "Text");
 }

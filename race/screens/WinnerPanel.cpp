@@ -1,6 +1,7 @@
 #include "race/screens/WinnerPanel.h"
 
 #include "data/SoundPlayer.h"
+#include "engine/content/ComponentRegistration.h"
 
 WinnerPanel::WinnerPanel() { RegisterMethod<WinnerPanel>("shareButtonClick", &WinnerPanel::shareButtonClick); }
 
@@ -9,3 +10,5 @@ WinnerPanel::WinnerPanel(const WinnerPanel& other) : engine::Component(other) {
 }
 
 void WinnerPanel::shareButtonClick() { velmora::SoundPlayer::instance()->play("ButtonClick"); }
+
+ENGINE_REGISTER_COMPONENT(WinnerPanel) {}

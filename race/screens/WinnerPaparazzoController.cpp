@@ -1,6 +1,7 @@
 #include "race/screens/WinnerPaparazzoController.h"
 
 #include "data/ShareData.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -93,3 +94,5 @@ void WinnerPaparazzoController::fillTable(bool isGeneratedTrack) {
     rows[2]->setItem("share_table_position", std::to_string(racer ? racer->racePosition : 0));
     rows[3]->setItem("share_table_race_time", RUtils::FloatToTime(racer ? racer->allRaceTime : 0.0f));
 }
+
+ENGINE_REGISTER_COMPONENT(WinnerPaparazzoController) { type.base<velmora::PaparazzoController>(); }

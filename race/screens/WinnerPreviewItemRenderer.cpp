@@ -1,6 +1,7 @@
 #include "race/screens/WinnerPreviewItemRenderer.h"
 
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,4 +28,12 @@ void WinnerPreviewItemRenderer::setItem(const std::string& caption, const std::s
         image->SetSprite(std::move(sprite));
     }
     setTexts(caption, cobrill::LocaleManager::getString(value, true));
+}
+
+ENGINE_REGISTER_COMPONENT(WinnerPreviewItemRenderer) {
+    type.child("Caption")
+        .child("Value")
+        .child("Caption/Text", "Text")
+        .child("Caption/Thumbnail", "Image")
+        .child("Value/Text", "Text");
 }

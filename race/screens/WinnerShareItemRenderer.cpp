@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/locale/LocaleManager.h"
@@ -45,4 +46,10 @@ void WinnerShareItemRenderer::Update() {
         p.y += py;
         rect->SetAnchoredPosition(p);
     }
+}
+
+ENGINE_REGISTER_COMPONENT(WinnerShareItemRenderer) {
+    type.field("elasticity", &WinnerShareItemRenderer::elasticity)
+        .field("strength", &WinnerShareItemRenderer::strength)
+        .field("desirePosition", &WinnerShareItemRenderer::desirePosition);
 }

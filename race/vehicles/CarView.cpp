@@ -7,6 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/content/ChildLookup.h"
+#include "engine/content/ComponentRegistration.h"
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -247,4 +248,34 @@ void CarView::OnNitro(bool isStarted) {
     playParticles(_boosterSpeedUpPat);
     playOn(boosterSoundSource.get(), boosterSpeedUpSoundClip);
     _pitchThreshold += 0.35f;
+}
+
+ENGINE_REGISTER_STRUCT(Wheel) {
+    type.field("radius", &Wheel::radius)
+        .field("isDriveWheel", &Wheel::isDriveWheel)
+        .field("_transform", &Wheel::_transform);
+}
+
+ENGINE_REGISTER_COMPONENT(CarView) {
+    type.field("isMotocycle", &CarView::isMotocycle)
+        .field("_wheels", &CarView::_wheels)
+        .field("_audioMixer", &CarView::_audioMixer)
+        .field("engineSoundClip", &CarView::engineSoundClip)
+        .field("lowHitSoundClips", &CarView::lowHitSoundClips)
+        .field("hardHitSoundClips", &CarView::hardHitSoundClips)
+        .field("boosterActionSoundClip", &CarView::boosterActionSoundClip)
+        .field("boosterOilSoundClip", &CarView::boosterOilSoundClip)
+        .field("boosterSpeedDownSoundClip", &CarView::boosterSpeedDownSoundClip)
+        .field("boosterSpeedUpSoundClip", &CarView::boosterSpeedUpSoundClip)
+        .field("restoreSoundClip", &CarView::restoreSoundClip)
+        .field("restoreFullSoundClip", &CarView::restoreFullSoundClip)
+        .field("redChanelPat", &CarView::redChanelPat)
+        .field("greenChanelPat", &CarView::greenChanelPat)
+        .field("blueChanelPat", &CarView::blueChanelPat)
+        .field("alphaChanelPat", &CarView::alphaChanelPat)
+        .child("Suspension")
+        .child("Body")
+        .child("Body/Avatar")
+        .optionalChild("Body/Spotlights")
+        .optionalChild("Body/Backlights");
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/RunState.h"
 #include "framework/pool/ObjectPool.h"
 #include "race/vehicles/ParticleRigidController.h"
 #include "race/vehicles/VehicleParticleManager.h"
@@ -23,7 +24,13 @@ const std::array<Vector3, 6> DestructibleVehicle::Offsets = {
     Vector3(0.0f, 0.0f, -0.5f), Vector3(0.0f, -0.5f, 0.0f), Vector3(0.0f, 0.0f, 0.5f),
     Vector3(-0.5f, 0.0f, 0.0f), Vector3(0.5f, 0.0f, 0.0f),  Vector3(0.0f, 0.5f, 0.0f),
 };
-float DestructibleVehicle::_delayShift = 0.0f;
+namespace {
+struct RunValues {
+    float delayShift = 0.0f;
+};
+}  // namespace
+
+float& DestructibleVehicle::_delayShift = engine::RunState::Part<RunValues>().delayShift;
 
 namespace {
 constexpr float kCubeWeight = 0.45f;

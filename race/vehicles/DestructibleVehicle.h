@@ -21,7 +21,7 @@ public:
     /// Face neighbours: back, down, forward, left, right, up.
     static const std::array<engine::Vector3, 6> Offsets;
     /// Shared by all bodies for the whole run: staggers the reassembly waits.
-    static float _delayShift;
+    static float& _delayShift;
 
     DestructibleVehicle() = default;
     DestructibleVehicle(const DestructibleVehicle& other);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -37,3 +38,5 @@ void IlluminatibleVehicle::setEmission(const engine::Color& color) {
     for (auto& m : _materials)
         if (m) m->SetColor("_EmissionColor", color);
 }
+
+ENGINE_REGISTER_COMPONENT(IlluminatibleVehicle) {}

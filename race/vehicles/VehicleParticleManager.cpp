@@ -5,10 +5,17 @@
 #include "engine/content/ComponentRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/RunState.h"
 
 using engine::GameObject;
 
-engine::Ref<VehicleParticleManager> VehicleParticleManager::_instance;
+namespace {
+struct RunValues {
+    engine::Ref<VehicleParticleManager> instance;
+};
+}  // namespace
+
+engine::Ref<VehicleParticleManager>& VehicleParticleManager::_instance = engine::RunState::Part<RunValues>().instance;
 
 VehicleParticleManager* VehicleParticleManager::instance() {
     VehicleParticleManager* live = _instance.get();

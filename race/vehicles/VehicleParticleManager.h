@@ -32,5 +32,5 @@ public:
 private:
     void place(engine::GameObject* particle, const engine::Vector3& position, const engine::Quaternion& rotation,
                const engine::Vector3& localScale);
-    static engine::Ref<VehicleParticleManager> _instance;
+    static engine::Ref<VehicleParticleManager>& _instance;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "services/ads/AdMobBanner.h"
 #include "services/ads/AdMobInterstitial.h"
 #include "services/ads/AdMobNative.h"
@@ -50,7 +51,10 @@ public:
     std::string rewardedUnitId;
 
 private:
-    static inline engine::Ref<AdMobDecorator> _instance;
+    struct RunValues {
+        engine::Ref<AdMobDecorator> instance;
+    };
+    static inline engine::Ref<AdMobDecorator>& _instance = engine::RunState::Part<RunValues>().instance;
     std::vector<std::string> _testDevices;
     std::shared_ptr<AdMobBanner> _banner;
     std::shared_ptr<AdMobInterstitial> _interstitial;

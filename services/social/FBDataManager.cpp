@@ -8,24 +8,10 @@
 #include "services/backend/BackendService.h"
 
 namespace velmora {
-namespace {
-std::unique_ptr<FBDataManager>& holder() {
-    static std::unique_ptr<FBDataManager> manager;
-    return manager;
-}
-}  // namespace
-
 FBDataManager& FBDataManager::instance() {
-    auto& m = holder();
+    auto& m = run().manager;
     if (!m) m.reset(new FBDataManager());
     return *m;
-}
-
-void FBDataManager::ResetForTests() {
-    holder().reset();
-    friendList.reset();
-    invitableFriendList.clear();
-    friendImageTable.clear();
 }
 
 std::string FBDataManager::userId() const {
@@ -36,8 +22,8 @@ std::string FBDataManager::userId() const {
 std::shared_ptr<SocialUserData> FBDataManager::getUserByIdentifier(const std::string& id) const {
     if (!friendList) return nullptr;
     for (const auto& record : *friendList) {
-        auto user = std::make_shared<SocialUserData>(record);
-        if (user->id() == id) return user;
+        auto friendData = std::make_shared<SocialUserData>(record);
+        if (friendData->id() == id) return friendData;
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunState.h"
 #include "services/backend/BaseResponse.h"
 #include "services/backend/ProgressCollection.h"
 #include "services/backend/ProgressData.h"
@@ -20,7 +21,7 @@ class Texture2D;
 namespace velmora {
 
 /// The player's and the friends' social data and the friends' campaign standings from the backend, for the
-/// whole process; logout keeps them. Made on first use of instance(). Main thread.
+/// whole run (engine::RunState); logout keeps them. Made on first use of instance(). Main thread.
 class FBDataManager {
 public:
     static FBDataManager& instance();
@@ -29,11 +30,21 @@ public:
     std::shared_ptr<engine::Texture2D> userTexture;
     /// The player's graph record; null until the profile reply.
     std::shared_ptr<SocialUserData> user;
+private:
+    struct RunValues {
+        std::unique_ptr<FBDataManager> manager;
+        std::optional<std::vector<nlohmann::json>> friendList;
+        std::vector<nlohmann::json> invitableFriendList;
+        std::map<std::string, std::shared_ptr<engine::Texture2D>> friendImageTable;
+    };
+    static RunValues& run() { return engine::RunState::Part<RunValues>(); }
+
+public:
     /// Friend records as the graph returns them ("id", "first_name", "picture"); absent until the first reply.
-    static inline std::optional<std::vector<nlohmann::json>> friendList;
-    static inline std::vector<nlohmann::json> invitableFriendList;
+    static inline std::optional<std::vector<nlohmann::json>>& friendList = run().friendList;
+    static inline std::vector<nlohmann::json>& invitableFriendList = run().invitableFriendList;
     /// Friends' pictures by user id.
-    static inline std::map<std::string, std::shared_ptr<engine::Texture2D>> friendImageTable;
+    static inline std::map<std::string, std::shared_ptr<engine::Texture2D>>& friendImageTable = run().friendImageTable;
 
     /// Raised after new standings are stored. The garage listens and refreshes its leaderboard and track
     /// views while it is the scene on show; this library cannot reach the scenes itself.
@@ -57,9 +68,6 @@ public:
     void getScoreRequestCallback(std::shared_ptr<ProgressCollection> response);
     /// Runs after each downloaded picture; nothing listens yet.
     void updateSocialUIState() {}
-
-    /// A fresh manager and empty caches, as at process start (tests).
-    static void ResetForTests();
 
 private:
     FBDataManager() = default;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunState.h"
+
 namespace velmora {
 
 /// Start, login and logout of the social network. Every login attempt, granted or not, ends in initCallback,
@@ -27,7 +29,10 @@ public:
 
 private:
     static void onHideUnity(bool isGameShown);
-    static inline Action _onInitComplete;
+    struct RunValues {
+        Action onInitComplete;
+    };
+    static inline Action& _onInitComplete = engine::RunState::Part<RunValues>().onInitComplete;
 };
 
 }  // namespace velmora

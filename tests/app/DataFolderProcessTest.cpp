@@ -58,9 +58,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        std::vector<std::string> env{"ASAN_OPTIONS=detect_leaks=0", "ALSOFT_DRIVERS=null"};
+        std::vector<std::string> env{"ALSOFT_DRIVERS=null"};
         for (char** e = environ; *e != nullptr; ++e)
-            if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+            if (std::string(*e).rfind("ALSOFT_DRIVERS=", 0) != 0) env.emplace_back(*e);
         std::vector<char*> rawEnv;
         for (auto& e : env) rawEnv.push_back(e.data());
         rawEnv.push_back(nullptr);

@@ -22,7 +22,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/Preferences.h"
-#include "support/DataSingletons.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RunState.h"
 
 namespace datatest {
 
@@ -76,7 +77,7 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 inline std::string ContentRoot() { return std::string(VELMORA_SOURCE_DIR) + "/content"; }
 inline std::string FixtureRoot() { return std::string(VELMORA_FIXTURES) + "/data"; }
 
-/// A clean data folder, a new preferences store, a fixed clock and fresh singletons for every test.
+/// A clean data folder, a new preferences store, a fixed clock and a fresh run for every test.
 class DataTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,18 +96,16 @@ protected:
         engine::Clock::SetNowOverride(kNow);
         engine::Resources::SetRoot(ContentRoot());
         engine::AudioSystem::UseNullBackend();
-        ResetSingletons();
+        // Tests that run SetUp again for each of their cases start each case afresh.
+        engine::RunState::Reset();
     }
 
     void TearDown() override {
         engine::FileWriteQueue::Global().Flush();
         engine::Clock::SetNowOverride(std::nullopt);
         engine::Resources::ResetRoot();
-        ResetSingletons();
         engine::Preferences::Close();
     }
-
-    static void ResetSingletons() { testsupport::ForgetDataSingletons(); }
 
     /// A content folder of its own holding one resource file (name relative to it).
     std::string UseContent(const std::string& file, const std::string& text) {
@@ -119,6 +118,8 @@ protected:
 
     std::string SavePath() const { return GlobalSettings::File_save(); }
 
+    /// The run of the test: it starts fresh, and a world the test makes for a scene belongs to it.
+    engine::Engine testRun;
     engine::LogCapture log;
 };
 

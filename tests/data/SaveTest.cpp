@@ -10,6 +10,8 @@
 #include "data/Cup.h"
 #include "data/JSONSaver.h"
 #include "data/Track.h"
+#include "engine/core/RunState.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/PreferencesStore.h"
@@ -40,6 +42,21 @@ TEST_F(SaveTest, AFreshSaveIsWrittenAtOnceAndReadBack) {
     EXPECT_EQ(ReadFile(SavePath()), kFreshSave);
     EXPECT_EQ(save->version, "1.1");
     EXPECT_TRUE(CarManager::Instance().isLoaded());
+}
+
+// A run that follows another in the same process, on a data folder of its own, keeps its progress there.
+TEST_F(SaveTest, ALaterRunSavesInItsOwnDataFolder) {
+    ASSERT_TRUE(GameSaver::GameSave());
+    const std::string first = SavePath();
+    const std::string other = DataDir() + "/later-run";
+    engine::Application::SetPersistentDataPath(other);
+    engine::RunState::Reset();
+    ASSERT_TRUE(GameSaver::GameSave());
+    EXPECT_EQ(SavePath(), other + "/data");
+    EXPECT_EQ(ReadFile(other + "/data"), kFreshSave);
+    engine::Application::SetPersistentDataPath(DataDir());
+    engine::RunState::Reset();
+    EXPECT_EQ(SavePath(), first);
 }
 
 TEST_F(SaveTest, AFullSaveRoundTripsAndMergesIntoCatalogueAndCampaign) {
@@ -140,7 +157,7 @@ TEST_F(SaveTest, EveryUnreadableSaveIsKeptUnderANameOfItsOwn) {
                                    "{\"car\":\"" + std::string(JSONSaver::kMaxFileBytes, 'x') + "\"}"};
     for (const std::string& text : damaged) {
         WriteFile(SavePath(), text);
-        GameSaver::ResetForTests();
+        engine::RunState::Reset();
         GameSaver::LoadOrCreateGame();
         ASSERT_TRUE(GameSaver::GameSave()) << text;
     }

@@ -7,6 +7,7 @@
 #include "DataTestSupport.h"
 #include "data/CurrentBundleVersion.h"
 #include "data/Player.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Random.h"
 #include "engine/platform/DateTimeText.h"
 #include "engine/platform/Json.h"
@@ -195,7 +196,7 @@ TEST_F(SettingsTest, EachDamageKeepsItsOwnCopyAndNothingSetAsideIsOverwritten) {
         const std::string text = R"({"_coins":)" + std::to_string(100 + round) + R"(,"_beads":"x"})";
         engine::Preferences::SetString("version", engine::Application::version());
         engine::Preferences::SetString("data", text);
-        SettingManager::ResetForTests();
+        engine::RunState::Reset();
         SettingManager::instance().init();
     }
     EXPECT_EQ(engine::Preferences::GetString("data.bad"), R"({"_coins":100,"_beads":"x"})");

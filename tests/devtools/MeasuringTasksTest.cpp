@@ -19,7 +19,7 @@
 #include "race/boosters/ActionFactory.h"
 #include "race/boosters/CollectableCapController.h"
 #include "race/flow/Velmora.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 
 namespace velmora {
 namespace {
@@ -71,7 +71,6 @@ protected:
         plain = holder->AddComponent<PlainLevel>();
     }
     void TearDown() override {
-        TrackHandOver::IsGeneratedTrack = false;
         DebugConsole::Reset();
         DataTest::TearDown();
     }
@@ -103,7 +102,7 @@ TEST_F(MeasuringTasksTest, LapLengthOfTheLevelGraphRoundsHalvesToEven) {
     };
     for (const Case& c : cases) {
         // The race level hands the flag to the track model; here the test does.
-        TrackHandOver::IsGeneratedTrack = c.generated;
+        ShareData::IsGeneratedTrack = c.generated;
         BuildLevelPath(c.points, !c.generated);
         EXPECT_EQ(CalculateLengthTask::lapLength(), c.length) << c.points.size() << " points, generated " << c.generated;
         engine::Object::DestroyImmediate(engine::GameObject::Find("Level"));

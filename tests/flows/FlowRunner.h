@@ -72,7 +72,7 @@ struct Flow {
     /// Seeds the game's random generator, as `velmora --seed` does, so prize draws and tips repeat.
     unsigned seed = 1;
     /// Starts in this scene, as `velmora --scene NAME` does; empty: the start-up scene.
-    std::string scene;
+    std::string scene{};
 };
 
 /// Plays one flow on a fresh data folder.

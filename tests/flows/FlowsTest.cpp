@@ -404,7 +404,7 @@ class WalkingTest : public ::testing::TestWithParam<Flow> {};
 TEST_P(WalkingTest, Walks) { Walk(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Flows, WalkingTest, ::testing::ValuesIn(Flows()),
-                         [](const ::testing::TestParamInfo<Flow>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Flow>& testInfo) { return testInfo.param.name; });
 
 // A scene started on its own, as `velmora --scene NAME` starts it on a fresh data folder: its texts are the
 // player's language, not the string table's keys.
@@ -418,6 +418,6 @@ TEST_P(SceneStartedDirectlyTest, ShowsItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(MenuScenes, SceneStartedDirectlyTest,
                          ::testing::Values("Garage", "SpinWheel", "DailyBonus", "DailyAlert", "Loader"),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& testInfo) { return testInfo.param; });
 
 }  // namespace

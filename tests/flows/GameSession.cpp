@@ -10,17 +10,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/Preferences.h"
-#include "engine/render/RenderModule.h"
-#include "engine/render/Window.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/ui/UiModule.h"
-#include "engine/ui/gl/UiGlRenderer.h"
-#include "framework/locale/LocaleManager.h"
 #include "menus/Bootstrap.h"
-#include "menus/ShowroomMenu.h"
 #include "race/flow/HeadlessModules.h"
-#include "services/social/FBDataManager.h"
-#include "support/DataSingletons.h"
+#include "race/flow/WindowedModules.h"
 
 namespace flows {
 
@@ -39,23 +31,17 @@ bool GameSession::Start(std::string& error) {
         headless_ = std::make_unique<velmora::HeadlessModules>(*engine_, true);
         input_ = &headless_->input();
     } else {
-        engine::WindowOptions options;
-        options.hidden = true;
-        window_ = engine::Window::Create(options, &error);
-        if (!window_) {
+        velmora::WindowedModules::Options options;
+        options.window.hidden = true;
+        options.input = velmora::WindowedModules::Input::Scripted;
+        windowed_ = std::make_unique<velmora::WindowedModules>(*engine_, options);
+        if (!windowed_->ok()) {
+            error = windowed_->error();
+            windowed_.reset();
             engine_.reset();
             return false;
         }
-        engine::Window* window = window_.get();
-        backend_ = std::make_unique<engine::GlRenderBackend>([window] { window->SwapBuffers(); });
-        render_ = std::make_unique<engine::RenderModule>(*backend_);
-        ui_ = std::make_unique<engine::UiModule>(std::make_unique<engine::UiGlRenderer>());
-        ownInput_ = std::make_unique<engine::ScriptedInput>();
-        input_ = ownInput_.get();
-        engine_->AddModule(window_.get());
-        engine_->AddModule(input_);
-        engine_->AddModule(render_.get());
-        engine_->AddModule(ui_.get());
+        input_ = windowed_->scriptedInput();
     }
     // With no options the game starts where a player starts it.
     GameSetup::StartScene(*engine_, firstScene_.empty() ? std::string(velmora::Bootstrap::kSceneName) : firstScene_);
@@ -67,20 +53,10 @@ void GameSession::Frame() { engine_->Tick(kFrameTime); }
 void GameSession::Stop() {
     if (!engine_) return;
     engine_->SendApplicationQuit();
-    if (window_) {
-        engine_->RemoveModule(ui_.get());
-        engine_->RemoveModule(render_.get());
-        engine_->RemoveModule(input_);
-        engine_->RemoveModule(window_.get());
-    }
     GameSetup::Shutdown();
     headless_.reset();
+    windowed_.reset();
     engine_.reset();
-    ui_.reset();
-    render_.reset();
-    backend_.reset();
-    ownInput_.reset();
-    window_.reset();
     input_ = nullptr;
 }
 
@@ -95,14 +71,10 @@ bool GameSession::Restart(std::string& error) {
 }
 
 void GameSession::ForgetProcessState() {
-    // What a new process would not remember: the singletons made on first use and the opened store. The
-    // install settings and the data folder are the machine's and stay.
+    // What a new process would not remember beyond the run the engine ended: the opened store, the input and
+    // the master volume. The install settings and the data folder are the machine's and stay.
     engine::FileWriteQueue::Global().Flush();
     engine::Preferences::Close();
-    testsupport::ForgetDataSingletons();
-    velmora::ShowroomMenu::ResetForTests();
-    velmora::FBDataManager::ResetForTests();
-    cobrill::LocaleManager::clear();
     engine::Input::Reset();
     engine::AudioListener::SetVolume(1.0f);
 }

@@ -5,15 +5,12 @@
 
 namespace engine {
 class Engine;
-class GlRenderBackend;
-class RenderModule;
 class ScriptedInput;
-class UiModule;
-class Window;
 }  // namespace engine
 
 namespace velmora {
 class HeadlessModules;
+class WindowedModules;
 }
 
 namespace flows {
@@ -49,7 +46,7 @@ public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     bool running() const { return engine_ != nullptr; }
-    bool windowed() const { return window_ != nullptr; }
+    bool windowed() const { return windowed_ != nullptr; }
     engine::Engine& engine() { return *engine_; }
     engine::ScriptedInput& input() { return *input_; }
     const std::string& dataDir() const { return dataDir_; }
@@ -63,11 +60,7 @@ private:
     std::string firstScene_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<velmora::HeadlessModules> headless_;
-    std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::GlRenderBackend> backend_;
-    std::unique_ptr<engine::RenderModule> render_;
-    std::unique_ptr<engine::UiModule> ui_;
-    std::unique_ptr<engine::ScriptedInput> ownInput_;
+    std::unique_ptr<velmora::WindowedModules> windowed_;
     engine::ScriptedInput* input_ = nullptr;
 };
 

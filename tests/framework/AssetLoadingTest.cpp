@@ -20,12 +20,8 @@ class AssetLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot(std::string(VELMORA_FIXTURES) + "/framework");
-        ResourceLoader::Clear();
     }
-    void TearDown() override {
-        ResourceLoader::Clear();
-        engine::Resources::ResetRoot();
-    }
+    void TearDown() override { engine::Resources::ResetRoot(); }
     engine::Engine engine;
 };
 }  // namespace

@@ -1,6 +1,7 @@
 // The shipped "DailyAlert" feedback scene: its start, the feedback form, sharing, the way on and the reset.
 #include "GaragePagesFixture.h"
 
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
@@ -114,11 +115,10 @@ TEST_F(DailyAlertSceneTest, ResetErasesTheProgressAndStoresFreshSettings) {
 
     // What the next start reads back: a save without a car, and default settings.
     engine::FileWriteQueue::Global().Flush();
-    GameSaver::ResetForTests();
+    engine::RunState::Reset();
     GameSaver::LoadGame();
     ASSERT_NE(GameSaver::GameSave(), nullptr);
     EXPECT_TRUE(GameSaver::GameSave()->cars.empty());
-    SettingManager::ResetForTests();
     SettingManager::instance().init();
     EXPECT_EQ(SettingManager::data().coins(), 75);
     EXPECT_EQ(SettingManager::data().locale, "_en-en");

@@ -45,7 +45,6 @@ protected:
         velmora::MenusContent::Register();
         // The garage holds the debug console's components too, as the game ships it.
         velmora::DevtoolsContent::Register();
-        velmora::ShowroomMenu::ResetForTests();
         engine::Random::InitState(7);
         world.AddModule(&input);
     }
@@ -53,7 +52,6 @@ protected:
     /// A save with an owned career car, the player in `season`.
     void OwnCar(int season = 0, const std::string& car = "FormulaOne") {
         velmora::SettingManager::instance().init();
-        GameSaver::ResetForTests();
         auto save = GameSaver::GameSave();
         save->car = car;
         CarSlotSaver slot;

@@ -56,16 +56,13 @@ protected:
         MenusContent::Register();
         // The garage holds the debug console's components too, as the game ships it.
         velmora::DevtoolsContent::Register();
-        velmora::ShowroomMenu::ResetForTests();
         engine::sdk::ShareSheet::ClearForTests();
         engine::sdk::ReviewPrompt::ClearForTests();
         engine::sdk::SocialNetwork::Reset();
-        velmora::FBDataManager::ResetForTests();
         world.AddModule(&input);
     }
     void TearDown() override {
         engine::sdk::SocialNetwork::Reset();
-        velmora::FBDataManager::ResetForTests();
         engine::InstallSettings::Reload();
         if (_display) setenv("DISPLAY", _display->c_str(), 1);
         DataTest::TearDown();
@@ -74,7 +71,6 @@ protected:
     /// A save whose career car is an owned FormulaOne; the game mode is chosen, so no panel covers the car.
     void OwnFirstCar() {
         velmora::SettingManager::instance().init();
-        GameSaver::ResetForTests();
         auto save = GameSaver::GameSave();
         save->car = "FormulaOne";
         CarSlotSaver car;

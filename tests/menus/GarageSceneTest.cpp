@@ -60,7 +60,6 @@ protected:
         MenusContent::Register();
         // The garage holds the debug console's components too, as the game ships it.
         velmora::DevtoolsContent::Register();
-        ShowroomMenu::ResetForTests();
         world.AddModule(&input);
     }
     void TearDown() override {
@@ -72,7 +71,6 @@ protected:
     void OwnFirstCar(int season = 0, int track = 0) {
         // A first start deletes the save file: start the settings before writing one.
         SettingManager::instance().init();
-        GameSaver::ResetForTests();
         auto save = GameSaver::GameSave();
         save->car = "FormulaOne";
         CarSlotSaver car;

@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/ShareData.h"
 #include "data/Spawn.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,17 +29,7 @@ const char* const kThemes[] = {"01-beginners", "02-derby", "03-twenty_century", 
 /// rungs each.
 class QuickRaceViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ShareData::ResetForTests();
-        CarManager::ResetForTests();
-        CompaingControl::ResetForTests();
-        view = engine::GameObject::Create("QuickRacePage")->AddComponent<QuickRaceView>();
-    }
-    void TearDown() override {
-        ShareData::ResetForTests();
-        CarManager::ResetForTests();
-        CompaingControl::ResetForTests();
-    }
+    void SetUp() override { view = engine::GameObject::Create("QuickRacePage")->AddComponent<QuickRaceView>(); }
     CarSlot& Own(const std::string& car, int handling = 0, int acceleration = 0, int speed = 0) {
         auto slot = CarSlot::Clone(*CarManager::Instance().FindCarSlotByCarName(car));
         for (auto* ladder : {&slot->handlingUpgrades, &slot->accelerationUpgrades, &slot->speedUpgrades})
@@ -107,7 +98,7 @@ TEST_F(QuickRaceViewTest, OpponentLevelsFollowThePlayersUpgrades) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.handling) + "/" + std::to_string(c.acceleration) + "/" + std::to_string(c.speed));
-        CarManager::ResetForTests();
+        engine::RunState::Reset();
         CarSlot& player = Own("Buggy", c.handling, c.acceleration, c.speed);
         player.curRobustnessUpgradePoint = static_cast<int>(player.robustnessUpgrades.size());  // does not count
         ASSERT_TRUE(view->PrepareRace("01-beginners"));
@@ -138,7 +129,7 @@ TEST_F(QuickRaceViewTest, OpponentCarsStepThroughTheVisibleCatalogueAndStopAtIts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.player);
-        CarManager::ResetForTests();
+        engine::RunState::Reset();
         Own(c.player);
         ASSERT_TRUE(view->PrepareRace("02-derby"));
         EXPECT_EQ(SpawnCars(), c.cars);

@@ -2,6 +2,7 @@
 // and the support mail.
 #include "GaragePagesFixture.h"
 
+#include "engine/core/RunState.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/platform/Application.h"
@@ -35,7 +36,7 @@ protected:
     /// The settings as the next process would read them from the store.
     static SettingData Stored() {
         SettingManager::instance().flush();
-        SettingManager::ResetForTests();
+        engine::RunState::Reset();
         SettingManager::instance().init();
         return SettingManager::data();
     }

@@ -10,6 +10,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/RectTransform.h"
 #include "services/snapshots/ShareScreenShot.h"
+#include "race/flow/WindowedModules.h"
 #include "support/GlPicture.h"
 
 using namespace pages_test;
@@ -25,7 +26,12 @@ protected:
         std::optional<std::string> kept = display ? std::optional<std::string>(display) : std::nullopt;
         GaragePagesTest::SetUp();
         if (kept) setenv("DISPLAY", kept->c_str(), 1);
-        gl = std::make_unique<gl_picture::GlPicture>(world, 1280, 720);
+        velmora::WindowedModules::Options o;
+        o.window.width = 1280;
+        o.window.height = 720;
+        o.window.hidden = true;
+        o.input = velmora::WindowedModules::Input::None;
+        gl = std::make_unique<velmora::WindowedModules>(world, o);
         unsetenv("DISPLAY");
         if (!gl->ok()) GTEST_SKIP() << "no OpenGL context: " << gl->error();
     }
@@ -55,7 +61,7 @@ protected:
         return img;
     }
 
-    std::unique_ptr<gl_picture::GlPicture> gl;
+    std::unique_ptr<velmora::WindowedModules> gl;
 };
 
 // Pixels of a car body's colour: one channel well above the other two.

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "fixtures/track/GraphBuilder.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 
 using fixtures::Names;
 using Strings = std::vector<std::string>;
@@ -15,8 +15,6 @@ namespace {
 
 class GraphPathTest : public ::testing::Test {
 protected:
-    void SetUp() override { velmora::TrackHandOver::gameMode = 0; }
-    void TearDown() override { velmora::TrackHandOver::gameMode = 0; }
     engine::Engine engine;
 };
 
@@ -91,7 +89,7 @@ TEST_F(GraphPathTest, ClosedLoopAndOpenChainFormOneSegmentAndIgnoreArguments) {
 
 TEST_F(GraphPathTest, MissingPredecessorIsReportedInCareerOnly) {
     for (int mode : {0, 1}) {
-        velmora::TrackHandOver::gameMode = mode;
+        velmora::ShareData::gameMode = static_cast<velmora::GameMode>(mode);
         engine::LogCapture log;
         auto chain = fixtures::OpenChain(3);
         chain.path->Init();

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "fixtures/track/GraphBuilder.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 #include "track/TrackPath.h"
 
 namespace {
@@ -18,14 +18,13 @@ protected:
         square = fixtures::BuildGraph({{"p0", {0, 0, 0}, {}}, {"p1", {10, 0, 0}, {}}, {"p2", {10, 0, 10}, {}}, {"p3", {0, 0, 10}, {}}});
         for (const char* n : {"p0", "p1", "p2", "p3"}) list.emplace_back(square.at[n]);
     }
-    void TearDown() override { velmora::TrackHandOver::IsGeneratedTrack = false; }
     engine::Engine engine;
     fixtures::Graph square;
     velmora::WaypointList list;
 };
 
 TEST_F(TrackPathTest, SquareAsClosedLoop) {
-    velmora::TrackHandOver::IsGeneratedTrack = false;
+    velmora::ShareData::IsGeneratedTrack = false;
     velmora::TrackPath path(list);
     const float diagonal = std::sqrt(200.0f);
     EXPECT_TRUE(velmora::TrackPath::IsCircle());
@@ -46,7 +45,7 @@ TEST_F(TrackPathTest, SquareAsClosedLoop) {
 }
 
 TEST_F(TrackPathTest, SquareAsOpenLineOnAGeneratedTrack) {
-    velmora::TrackHandOver::IsGeneratedTrack = true;
+    velmora::ShareData::IsGeneratedTrack = true;
     velmora::TrackPath path(list);
     EXPECT_FALSE(velmora::TrackPath::IsCircle());
     EXPECT_FLOAT_EQ(path.DistanceToEnd(0), 30.0f);
@@ -56,7 +55,7 @@ TEST_F(TrackPathTest, SquareAsOpenLineOnAGeneratedTrack) {
     EXPECT_EQ(path.NextWaypoint(3), 3);
     EXPECT_EQ(path.PreWaypoint(0), 0);
     // The flag is read at every call, not when the path was filled.
-    velmora::TrackHandOver::IsGeneratedTrack = false;
+    velmora::ShareData::IsGeneratedTrack = false;
     EXPECT_EQ(path.NextWaypoint(3), 0);
 }
 
@@ -74,7 +73,7 @@ TEST_F(TrackPathTest, PositionsAndOutOfRangeIndices) {
 
     // A lap that never got its waypoints (content that failed to build) measures 0, closed or open.
     for (bool generated : {false, true}) {
-        velmora::TrackHandOver::IsGeneratedTrack = generated;
+        velmora::ShareData::IsGeneratedTrack = generated;
         velmora::TrackPath empty{velmora::WaypointList{}};
         EXPECT_FLOAT_EQ(empty.GetLenghtPath(), 0.0f);
         EXPECT_FLOAT_EQ(empty.GetQuickRaceLenghtPath(), 0.0f);
@@ -82,7 +81,7 @@ TEST_F(TrackPathTest, PositionsAndOutOfRangeIndices) {
 }
 
 TEST_F(TrackPathTest, ReverseAndTheStickyQuickRaceLength) {
-    velmora::TrackHandOver::IsGeneratedTrack = true;
+    velmora::ShareData::IsGeneratedTrack = true;
     velmora::TrackPath path;
     EXPECT_FLOAT_EQ(path.GetLenghtPath(), -1.0f);
     path.reverse = true;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "framework/services/SceneSearch.h"
 #include "framework/services/TypeName.h"
 
@@ -40,7 +41,10 @@ public:
     }
 
 private:
-    static inline engine::Ref<T> _instance;
+    struct RunValues {
+        engine::Ref<T> instance;
+    };
+    static inline engine::Ref<T>& _instance = engine::RunState::Part<RunValues>().instance;
     static inline std::mutex _lock;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "framework/services/SceneSearch.h"
 #include "framework/services/TypeName.h"
 
@@ -22,5 +23,8 @@ public:
     }
 
 protected:
-    static inline engine::Ref<T> instance;
+    struct RunValues {
+        engine::Ref<T> instance;
+    };
+    static inline engine::Ref<T>& instance = engine::RunState::Part<RunValues>().instance;
 };

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DestroyDuringDispatch,
                                            DestroyCase{"InvokeSelfImmediate", "Invoke", true, true},
                                            DestroyCase{"EventImmediate", "Event", true, false},
                                            DestroyCase{"EventSelfImmediate", "Event", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class ChildWalker : public Component {
     ENGINE_COMPONENT(ChildWalker)

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"between_min_and_preferred", 30 + 5 + 100, {{40, 80, 1}, {20, 60, 1}}, {10, 75}, {60, 40}},
         // Narrower than the minimums: minimums stand and overflow.
         RowCase{"below_min", 50, {{40, 80, 0}, {20, 60, 0}}, {10, 55}, {40, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(LayoutGroupTest, ForceExpandAndAlignmentInAColumnWithAFittedContent) {
     Engine engine;

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unterminated tag", "x <color=#fff1b1", {{"x <color=#fff1b1", kBase}}},
         Case{"empty", "", {}},
         Case{"cyrillic and cjk", "<color=#fff1b1>Круг</color> 圈", {{"Круг", kGold}, {" 圈", kBase}}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& testInfo) {
+        std::string n = testInfo.param.name;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;

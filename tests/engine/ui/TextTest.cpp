@@ -194,7 +194,9 @@ TEST_F(TextWrapTest, LinesBreakAtSpacesHyphensAndBetweenCjkCharactersButNotBefor
         rt->SetSizeDelta({c.width, 400});
         auto r = text->Generate();
         EXPECT_GE(r.lineCount, c.lines) << c.text;
-        if (!c.cut) EXPECT_EQ(r.lineCount, c.lines) << c.text;
+        if (!c.cut) {
+            EXPECT_EQ(r.lineCount, c.lines) << c.text;
+        }
         EXPECT_EQ(r.wordCut, c.cut) << c.text;
     }
     // Glyphs on the lower of two lines: their centres lie below the middle of all the centres.

@@ -96,7 +96,7 @@ TEST_F(AIAvoidTest, DegenerateGeometryStaysFinite) {
         obstacles = std::make_shared<ObstacleList>();
         Driven d{};
         if (shape == OpenPathEnd) {
-            velmora::TrackHandOver::IsGeneratedTrack = true;
+            velmora::ShareData::IsGeneratedTrack = true;
             graph = fixtures::OpenChain(10);
             graph.path->Init();
             d = MakeCar("A", Lap(), {0, 0, 95});

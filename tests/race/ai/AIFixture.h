@@ -18,7 +18,7 @@
 #include "race/flow/Racer.h"
 #include "race/vehicles/Car.h"
 #include "race/vehicles/Obstacle.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 
 namespace aifx {
 
@@ -35,12 +35,7 @@ struct Driven {
 class AIFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        velmora::TrackHandOver::gameMode = 1;
-        velmora::TrackHandOver::IsGeneratedTrack = false;
-    }
-    void TearDown() override {
-        velmora::TrackHandOver::gameMode = 0;
-        velmora::TrackHandOver::IsGeneratedTrack = false;
+        velmora::ShareData::gameMode = velmora::GameMode::Career;
     }
 
     /// A closed loop, 400 long, that runs straight along +z from w0 to w3:

@@ -53,7 +53,6 @@ protected:
         velmora::AIContent::Register();
         velmora::BoostersContent::Register();
         engine::Random::InitState(7);
-        DestructibleVehicle::_delayShift = 0.0f;
         carrig::MakeGround(1000.0f);
     }
 

@@ -67,7 +67,9 @@ TEST_F(BoosterFrameworkTest, OpponentRulesFireByCrowdingAndRandomNumber) {
         ASSERT_NE(rule, nullptr);
         rule->activate(me.car);
         EXPECT_TRUE(rule->test(c.firesAbove + 0.01f));
-        if (c.firesAbove > 0.0f) EXPECT_FALSE(rule->test(c.firesAbove - 0.01f));
+        if (c.firesAbove > 0.0f) {
+            EXPECT_FALSE(rule->test(c.firesAbove - 0.01f));
+        }
         rule->deactivate();
         for (auto& car : cars) engine::Object::DestroyImmediate(car->rig.root);
     }

@@ -146,7 +146,7 @@ TEST_F(RaceFinishTest, Achievements) {
 }
 
 TEST_F(RaceFinishTest, QuickRaceRecordsTheTrackButNotTheCareer) {
-    velmora::TrackHandOver::gameMode = 2;
+    velmora::ShareData::gameMode = velmora::GameMode::QuickRace;
     services->track = 1;
     Race(0, 1, 1);
     EXPECT_EQ(Track(0, 1).finishPosition, 1);

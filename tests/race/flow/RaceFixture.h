@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "fixtures/track/GraphBuilder.h"
 #include "race/flow/RaceManager.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 
 namespace racefx {
 
@@ -152,12 +152,7 @@ struct Entrant {
 class RaceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        velmora::TrackHandOver::gameMode = 1;
-        velmora::TrackHandOver::IsGeneratedTrack = false;
-    }
-    void TearDown() override {
-        velmora::TrackHandOver::gameMode = 0;
-        velmora::TrackHandOver::IsGeneratedTrack = false;
+        velmora::ShareData::gameMode = velmora::GameMode::Career;
     }
 
     /// Builds the level; call after choosing the hand-over flags.
@@ -175,8 +170,8 @@ protected:
                                         {"w4", {10, 0, 10}, {"w5"}}, {"w5", {0, 0, 10}, {"w0"}}}));
     }
     void MakeChain() {
-        velmora::TrackHandOver::gameMode = 2;
-        velmora::TrackHandOver::IsGeneratedTrack = true;
+        velmora::ShareData::gameMode = velmora::GameMode::QuickRace;
+        velmora::ShareData::IsGeneratedTrack = true;
         MakeLevel(fixtures::OpenChain(10));
     }
 

@@ -29,8 +29,8 @@ TEST_F(RaceLapsTest, CheckpointsAndLapsFromTheDriversEvents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Engine world;
-        velmora::TrackHandOver::IsGeneratedTrack = c.generated;
-        velmora::TrackHandOver::gameMode = c.generated ? 2 : 1;
+        velmora::ShareData::IsGeneratedTrack = c.generated;
+        velmora::ShareData::gameMode = c.generated ? velmora::GameMode::QuickRace : velmora::GameMode::Career;
         if (c.generated) {
             MakeChain();
         } else {

@@ -119,8 +119,8 @@ TEST_F(RaceRulesTest, QuickRaceProgress) {
 }
 
 TEST_F(RaceRulesTest, QuickRaceProgressOnAPathOfNoLengthIsZero) {
-    velmora::TrackHandOver::gameMode = 2;
-    velmora::TrackHandOver::IsGeneratedTrack = true;
+    velmora::ShareData::gameMode = velmora::GameMode::QuickRace;
+    velmora::ShareData::IsGeneratedTrack = true;
     MakeLevel(fixtures::BuildGraph({{"w0", {0, 0, 0}, {"w1"}}, {"w1", {0, 0, 0}, {"w2"}}, {"w2", {0, 0, 0}, {}}}));
     Entrant p = Add("Player", 0);
     std::vector<int> reports;

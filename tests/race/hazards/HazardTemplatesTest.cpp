@@ -26,7 +26,6 @@ TEST(HazardTemplatesTest, EveryShippedHazardLoadsAndComesToLife) {
     engine::PhysicsContent::Register();
     velmora::RegisterTrackComponents();
     velmora::HazardsContent::Register();
-    velmora::ResourceLoader::Clear();
     for (const char* name : {"Crate", "Snowman", "SawBlade", "Saw", "RocketLauncher", "Barrier", "Piston", "SpeedBumps",
                              "Propeller", "Railway"}) {
         SCOPED_TRACE(name);
@@ -42,7 +41,6 @@ TEST(HazardTemplatesTest, EveryShippedHazardLoadsAndComesToLife) {
     EXPECT_EQ(hazfx::FindAll<RocketLauncherController>().front()->_rocketTransforms.size(), 4u);
     EXPECT_EQ(hazfx::FindAll<SawController>().front()->_capTransform->localPosition().z, 8.0f);
     EXPECT_EQ(hazfx::FindAll<Locomotive>().size(), 2u);
-    velmora::ResourceLoader::Clear();
     engine::Resources::ResetRoot();
 }
 

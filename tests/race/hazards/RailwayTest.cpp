@@ -38,12 +38,8 @@ protected:
         engine::AudioContent::Register();
         engine::PhysicsContent::Register();
         velmora::HazardsContent::Register();
-        velmora::ResourceLoader::Clear();
     }
-    void TearDown() override {
-        velmora::ResourceLoader::Clear();
-        engine::Resources::ResetRoot();
-    }
+    void TearDown() override { engine::Resources::ResetRoot(); }
 
     /// The start waypoint index of every spawned train, in spawn order.
     std::vector<int> TrainStarts(const fixtures::Graph& g, int count) {

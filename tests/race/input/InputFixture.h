@@ -37,8 +37,6 @@ class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.AddModule(&input);
-        velmora::SettingManager::ResetForTests();
-        velmora::ShareData::ResetForTests();
         engine::InstallSettings::Set("platform", "android");
         hud = Rect("HUD", nullptr, {0, 0}, {2000, 2000});
         touchRoot = Scheme("touch", {{"Left", kLeft, {400, 400}}, {"Right", kRight, {400, 400}}});
@@ -61,7 +59,6 @@ protected:
     }
     void TearDown() override {
         engine::InstallSettings::Set("platform", "desktop");
-        velmora::ShareData::ResetForTests();
         engine::Input::Reset();
     }
 

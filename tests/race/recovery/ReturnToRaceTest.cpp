@@ -13,7 +13,7 @@
 #include "race/flow/Racer.h"
 #include "race/vehicles/Car.h"
 #include "race/vehicles/ReturnToRace.h"
-#include "track/TrackHandOver.h"
+#include "data/ShareData.h"
 
 namespace {
 using engine::Vector3;
@@ -23,9 +23,7 @@ class ReturnToRaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Time::SetFixedDeltaTime(kStep);
-        velmora::TrackHandOver::IsGeneratedTrack = false;
     }
-    void TearDown() override { velmora::TrackHandOver::IsGeneratedTrack = false; }
 
     /// A car with a body and a driver on a path of four waypoints along +z then +x: (0,0,0) (0,0,20) (0,0,40)
     /// (20,0,40); the driver has last passed `passed`.
@@ -120,7 +118,7 @@ TEST_F(ReturnToRaceTest, AMiddleWaypointRaisesItsCheckpoint) {
 }
 
 TEST_F(ReturnToRaceTest, GeneratedTrackNeverWrapsToTheStart) {
-    velmora::TrackHandOver::IsGeneratedTrack = true;
+    velmora::ShareData::IsGeneratedTrack = true;
     MakeCar(3);
     car->OnHelpMe();
     Steps(67);

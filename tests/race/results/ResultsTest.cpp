@@ -156,8 +156,6 @@ protected:
         std::filesystem::create_directories(dataDir);
         engine::Application::SetPersistentDataPath(dataDir.string());
         engine::AudioSystem::UseNullBackend();
-        velmora::SettingManager::ResetForTests();
-        velmora::ShareData::ResetForTests();
         engine::InstallSettings::Set("platform", "android");
         engine::InstallSettings::Set("ads.rewardedUnitId", "unit-rewarded");
         engine::sdk::AdNetwork::Reset();

@@ -145,8 +145,8 @@ TEST_P(ThemeSeedsTest, TwoHundredSeedsLeaveNothingInTheAirAndEveryRaisedStretchC
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeSeedsTest,
                          ::testing::Values("01-beginners", "02-derby", "03-twenty_century", "04-winter_olympics",
                                            "05-paris_dakar"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& testInfo) {
+                             std::string name = testInfo.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

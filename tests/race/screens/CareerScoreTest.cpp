@@ -30,8 +30,6 @@ protected:
         const std::string& dir = datatest::DataDir();
         engine::Preferences::Close();
         engine::Preferences::Open(dir + "/prefs.db");
-        CompaingControl::ResetForTests();
-        GameSaver::ResetForTests();
         engine::sdk::SocialNetwork::Reset();
         ScreensTest::SetUp();
         engine::InstallSettings::Set("backend.url", server.baseUrl());
@@ -67,8 +65,6 @@ protected:
         engine::InstallSettings::Reload();
         engine::sdk::SocialNetwork::Reset();
         ScreensTest::TearDown();
-        GameSaver::ResetForTests();
-        CompaingControl::ResetForTests();
     }
     /// The player logged in to the social network as "me-1".
     void LogIn() {

@@ -18,6 +18,8 @@
 #include "race/setup/SetupFixture.h"
 #include "race/vehicles/Car.h"
 #include "services/snapshots/ShareScreenShot.h"
+#include "race/flow/WindowedModules.h"
+#include "engine/render/RenderModule.h"
 #include "support/GlPicture.h"
 
 namespace {
@@ -31,7 +33,13 @@ protected:
     void SetUp() override {
         SetupFixture::SetUp();
         // The race runs without its screen picture; the snapshot is drawn in full on demand.
-        gl = std::make_unique<gl_picture::GlPicture>(engine, 1280, 720, false);
+        velmora::WindowedModules::Options o;
+        o.window.width = 1280;
+        o.window.height = 720;
+        o.window.hidden = true;
+        o.input = velmora::WindowedModules::Input::None;
+        o.drawLists = false;
+        gl = std::make_unique<velmora::WindowedModules>(engine, o);
         if (!gl->ok()) GTEST_SKIP() << "no OpenGL context: " << gl->error();
         engine.AddModule(&input);
     }
@@ -82,7 +90,7 @@ protected:
         engine.Tick(kFrame);
     }
 
-    std::unique_ptr<gl_picture::GlPicture> gl;
+    std::unique_ptr<velmora::WindowedModules> gl;
     engine::ScriptedInput input;
 };
 

@@ -39,7 +39,6 @@ class RaceViewTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        cobrill::LocaleManager::clear();
         for (auto [id, text] : {std::pair{"label_lap", "LAP"}, {"label_pos", "POS"},
                                 {"msg_your_best_lap_time", "Best lap!"}, {"label_player", "You"},
                                 {"vehicle_Buggy", "Buggy"}})

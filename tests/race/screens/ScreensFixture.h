@@ -78,8 +78,6 @@ class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::AudioSystem::UseNullBackend();
-        velmora::SettingManager::ResetForTests();
-        velmora::ShareData::ResetForTests();
         world.AddModule(&input);
         RaceScreensHost::SetCurrentForTests(&level);
         MakeSoundPlayer({"ButtonClick", "TrafficLight_1", "TrafficLight_2", "TrafficLight_3", "RaceFinish"});

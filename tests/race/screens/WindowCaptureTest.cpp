@@ -6,44 +6,25 @@
 #include <memory>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Png.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/render/Window.h"
-#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
-#include "engine/ui/gl/UiGlRenderer.h"
+#include "race/flow/WindowedModules.h"
 
 namespace {
 
 TEST(WindowCaptureTest, ScreenshotHoldsTheCanvasOverTheCamerasPicture) {
-    std::string error;
-#if defined(__SANITIZE_ADDRESS__)
-    // The display and GL driver libraries keep a few allocations for the life of the process.
-    __lsan_disable();
-#endif
-    auto window = engine::Window::Create({"capture", 320, 180, false, false, false, true}, &error);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
-    if (!window) GTEST_SKIP() << "no display: " << error;
     engine::Engine engine;
-    engine::GlRenderBackend backend([&] { window->SwapBuffers(); });
-    engine::RenderModule render(backend);
-    engine::UiModule ui(std::make_unique<engine::UiGlRenderer>());
-    engine.AddModule(window.get());
-    engine.AddModule(&render);
-    engine.AddModule(&ui);
+    velmora::WindowedModules::Options o;
+    o.window = {"capture", 320, 180, false, false, false, true};
+    o.input = velmora::WindowedModules::Input::None;
+    velmora::WindowedModules modules(engine, o);
+    if (!modules.ok()) GTEST_SKIP() << "no display: " << modules.error();
 
     auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
@@ -69,9 +50,6 @@ TEST(WindowCaptureTest, ScreenshotHoldsTheCanvasOverTheCamerasPicture) {
     EXPECT_EQ(pixel(picture.width / 2, picture.height / 2), (std::array<int, 3>{255, 0, 0})) << "no canvas";
     EXPECT_EQ(pixel(4, 4), (std::array<int, 3>{0, 0, 255})) << "no camera picture";
 
-    engine.RemoveModule(&ui);
-    engine.RemoveModule(&render);
-    engine.RemoveModule(window.get());
     std::filesystem::remove(file);
 }
 

@@ -1,17 +1,15 @@
 // A campaign race started as the window starts it: the authored scene with its screens, the traffic lights'
 // countdown and the chase camera, on the null renderer.
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderModule.h"
-#include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiModule.h"
 #include "race/flow/GameMenu.h"
+#include "race/flow/HeadlessModules.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/Velmora.h"
 #include "race/flow/VelmoraHeadlessRace.h"
@@ -28,14 +26,10 @@ class WindowRaceTest : public setupfx::SetupFixture {
 protected:
     void SetUp() override {
         SetupFixture::SetUp();
-        engine.AddModule(&render);
-        engine.AddModule(&input);
-        engine.AddModule(&ui);
+        modules = std::make_unique<velmora::HeadlessModules>(engine, true);
     }
     void TearDown() override {
-        engine.RemoveModule(&ui);
-        engine.RemoveModule(&input);
-        engine.RemoveModule(&render);
+        modules.reset();
         SetupFixture::TearDown();
     }
     velmora::LevelRace* Launch(const std::string& track) {
@@ -52,10 +46,7 @@ protected:
         return nullptr;
     }
 
-    engine::NullRenderBackend backend;
-    engine::RenderModule render{backend};
-    engine::ScriptedInput input;
-    engine::UiModule ui;
+    std::unique_ptr<velmora::HeadlessModules> modules;
 };
 
 // The countdown of the traffic lights starts the race by itself; the camera follows the player's car and the

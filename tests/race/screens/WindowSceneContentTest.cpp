@@ -135,8 +135,8 @@ TEST_P(WindowSceneContentTest, SceneIsSeenInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RaceScenes, WindowSceneContentTest, ::testing::ValuesIn(RaceScenes()),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

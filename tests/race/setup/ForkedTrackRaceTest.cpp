@@ -175,8 +175,8 @@ TEST_P(ForkedTrackRaceTest, SixCarsFinishWithThePlayerOnTheOtherBranchesAndTheOp
     // branch would pass several (every branch has at least four of its own).
     EXPECT_LE(seenOther[1].size(), 1u) << "no opponent left its lap for another branch";
     EXPECT_GT(rerouted, 0) << "the race re-routed the player while on a branch";
-    for (const auto level : {engine::LogLevel::Error, engine::LogLevel::Exception})
-        for (const std::string& error : log.messages(level)) {
+    for (const auto severity : {engine::LogLevel::Error, engine::LogLevel::Exception})
+        for (const std::string& error : log.messages(severity)) {
             // The race scenes do not give the booster button its icons yet; that is the button's own matter.
             if (error.find("Cannot find sprite for action") != std::string::npos) continue;
             ADD_FAILURE() << error;
@@ -184,8 +184,8 @@ TEST_P(ForkedTrackRaceTest, SixCarsFinishWithThePlayerOnTheOtherBranchesAndTheOp
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, ForkedTrackRaceTest, ::testing::Values("06-river_bend", "18-downtown"),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& testInfo) {
+                             std::string name = testInfo.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

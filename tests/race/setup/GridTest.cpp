@@ -69,11 +69,12 @@ TEST_F(GridTest, FirstRaceDrawsOpponentNumbersAndSavesThem) {
     std::vector<std::string> names;
     for (size_t i = 0; i + 1 < level->raceManager->racers.size(); ++i) names.push_back(level->raceManager->racers[i]->name);
 
-    // Written at once: a fresh read of the save gives the same numbers.
+    // Written at once: what the next process reads from the save gives the same numbers.
     const std::vector<int> drawn = track->opponents;
-    GameSaver::ResetForTests();
-    CompaingControl::ResetForTests();
+    engine::RunState::Reset();
     GameSaver::LoadOrCreateGame();
+    velmora::ShareData::gameMode = velmora::GameMode::Career;
+    velmora::ShareData::curPlayerCar = "FormulaOne";
     auto reread = CompaingControl::Instance().GetTrackByName("03-sunny_coast");
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->opponents, drawn);

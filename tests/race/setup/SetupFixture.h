@@ -29,6 +29,7 @@
 #include "track/TrackComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
@@ -39,7 +40,6 @@
 #include "race/RaceContent.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraTestCircuit.h"
-#include "track/TrackHandOver.h"
 
 namespace setupfx {
 
@@ -51,7 +51,7 @@ protected:
         velmora::RaceContent::Register();
         ResetWorld();
     }
-    /// A scratch data folder without a save, and fresh settings, catalogue, campaign and hand-over.
+    /// A scratch data folder without a save, and a fresh run: settings, catalogue, campaign and hand-over.
     void ResetWorld() {
         // The save's path is fixed on first use, so the tests of one process share one folder and each starts
         // without a save; ctest runs tests as parallel processes, so the folder is per process.
@@ -64,11 +64,8 @@ protected:
         for (const char* f : {"data", "data.tmp", "data.bad", "prefs.db", "prefs.db-journal", "prefs.db.bad"})
             std::filesystem::remove(dataDir / f);
         engine::Application::SetPersistentDataPath(dataDir.string());
-        velmora::ShareData::ResetForTests();
-        velmora::SettingManager::ResetForTests();
-        CarManager::ResetForTests();
-        CompaingControl::ResetForTests();
-        GameSaver::ResetForTests();
+        // A race of its own in a world made after this starts as a fresh process would.
+        engine::RunState::Reset();
         GameSaver::LoadOrCreateGame();
         velmora::ShareData::gameMode = velmora::GameMode::Career;
         velmora::ShareData::curPlayerCar = "FormulaOne";
@@ -76,13 +73,6 @@ protected:
         if (!cars.FindPlayerCarSlotByCarName("FormulaOne"))
             cars.AddPlayerCar(CarSlot::Clone(*cars.FindCarSlotByCarName("FormulaOne")));
     }
-    void TearDown() override {
-        velmora::LevelBase::carTemplates = nullptr;
-        velmora::ShareData::ResetForTests();
-        velmora::TrackHandOver::gameMode = 0;
-        velmora::TrackHandOver::IsGeneratedTrack = false;
-    }
-
     /// A career track of the given opponent kinds (opponent numbers left empty: never raced).
     std::shared_ptr<Track> MakeTrack(const std::vector<EnumCar>& kinds, const std::string& name = "setup-track") {
         auto track = std::make_shared<Track>();

@@ -45,7 +45,6 @@ class TutorialsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::AudioSystem::UseNullBackend();
-        velmora::SettingManager::ResetForTests();
         engine::sdk::Analytics::SetSink(sink);
         velmora::AnalyticsDecorator::instance().initialize();
         auto* sounds = engine::GameObject::Create("SoundPlayer");

@@ -31,7 +31,6 @@ protected:
         engine::AudioContent::Register();
         engine::RenderContent::Register();
         velmora::VehicleContent::Register();
-        DestructibleVehicle::_delayShift = 0.0f;
     }
     void TearDown() override { engine::Resources::ResetRoot(); }
 

@@ -28,7 +28,6 @@ struct HundredCubes {
     carrig::Rig rig;
     int hits = 0, destroyed = 0, restored = 0;
     HundredCubes() {
-        DestructibleVehicle::_delayShift = 0.0f;
         carrig::Options o;
         o.cells = carrig::Block(5, 4, 5);
         o.useGravity = false;

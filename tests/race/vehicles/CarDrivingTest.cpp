@@ -357,7 +357,6 @@ TEST(CarDrivingTest, AirTimeIsReportedOnlyAfterATakeOff) {
     f.rig.root->transform()->SetPosition(Vector3(0, 40, 0));  // beyond the probe
     f.engine.RunFrames(5, 0.02f);
     EXPECT_EQ(airFrames, 5);
-    DestructibleVehicle::_delayShift = 0.0f;
     f.rig.car->Explode();
     const int before = airFrames;
     f.engine.RunFrames(175, 0.02f);  // reassembled in the air after 2.75 s, then falling

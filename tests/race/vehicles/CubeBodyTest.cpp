@@ -95,7 +95,6 @@ TEST(CubeBodyTest, ReturningCubesFlyHomeAndSnapToTheirCells) {
 TEST(CubeBodyTest, DebrisAlwaysMatchesTheCubesMissingAcrossThreeCars) {
     engine::Engine engine;
     engine::Random::InitState(7);
-    DestructibleVehicle::_delayShift = 0.0f;
     carrig::Options block;
     block.useGravity = false;
     carrig::Options hundred = block;

@@ -17,58 +17,59 @@ using engine::sdk::SocialScript;
 
 class FBLoginTest : public ::testing::Test, public social_test::SocialFixture {};
 
-TEST_F(FBLoginTest, LoginOutcomesAndWhatEachOneReads) {
-    struct Case {
-        const char* name;
-        bool initFails;
-        SocialScript::Login login;
-        bool loggedIn;
-        const char* error;  // logged as an error, or empty
-    };
-    const std::vector<Case> cases = {
-        {"granted", false, SocialScript::Login::Granted, true, ""},
-        {"cancelled", false, SocialScript::Login::Cancelled, false, ""},
-        {"failed", false, SocialScript::Login::Failed, false, "The login failed"},
-        {"init fails", true, SocialScript::Login::Granted, false, "Failed to Initialize the Facebook SDK"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine::FileSystem::Delete(engine::FileSystem::DataPath("social-session.json"));
-        SocialNetwork::Reset();
-        FBDataManager::ResetForTests();
-        log.clear();
-        SocialNetwork::script().initFails = c.initFails;
-        SocialNetwork::script().login = c.login;
-        WritePicture("a");
-        WritePicture("b");
+struct LoginCase {
+    const char* name;
+    bool initFails;
+    SocialScript::Login login;
+    bool loggedIn;
+    const char* error;  // logged as an error, or empty
+};
 
-        FBLogin::init(nullptr);
-        Settle(2);
-        int calledBack = 0;
-        FBLogin::PromptForLogin([&] { ++calledBack; });
-        engine::MainThreadQueue::Drain();
-        // The dialog covers the game: the game stands still until it is answered.
-        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-        Settle();
+// Each outcome in a run of its own: nothing of one login may help the next.
+class FBLoginOutcomeTest : public FBLoginTest, public ::testing::WithParamInterface<LoginCase> {};
 
-        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-        EXPECT_EQ(calledBack, 1);
-        EXPECT_EQ(FBLogin::isLoggedIn(), c.loggedIn);
-        if (*c.error) EXPECT_TRUE(log.contains(c.error, engine::LogLevel::Error));
-        else EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
-        const auto& queries = SocialNetwork::queries();
-        const bool readProfile = std::find(queries.begin(), queries.end(), FBGraph::kPlayerInfoQuery) != queries.end();
-        EXPECT_EQ(readProfile, c.loggedIn);
-        EXPECT_EQ(FBDataManager::instance().user != nullptr, c.loggedIn);
-        EXPECT_EQ(FBDataManager::instance().userId(), c.loggedIn ? "me-1" : "");
-        if (c.loggedIn) {
-            // Only the fact of a session is kept between runs, never its token.
-            const auto session = engine::FileSystem::ReadAllText(engine::FileSystem::DataPath("social-session.json"));
-            ASSERT_TRUE(session.has_value());
-            EXPECT_EQ(nlohmann::json::parse(*session), nlohmann::json({{"loggedIn", true}}));
-        }
+TEST_P(FBLoginOutcomeTest, LoginOutcomesAndWhatEachOneReads) {
+    const LoginCase& c = GetParam();
+    SocialNetwork::script().initFails = c.initFails;
+    SocialNetwork::script().login = c.login;
+    WritePicture("a");
+    WritePicture("b");
+
+    FBLogin::init(nullptr);
+    Settle(2);
+    int calledBack = 0;
+    FBLogin::PromptForLogin([&] { ++calledBack; });
+    engine::MainThreadQueue::Drain();
+    // The dialog covers the game: the game stands still until it is answered.
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Settle();
+
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(calledBack, 1);
+    EXPECT_EQ(FBLogin::isLoggedIn(), c.loggedIn);
+    if (*c.error) EXPECT_TRUE(log.contains(c.error, engine::LogLevel::Error));
+    else EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+    const auto& queries = SocialNetwork::queries();
+    const bool readProfile = std::find(queries.begin(), queries.end(), FBGraph::kPlayerInfoQuery) != queries.end();
+    EXPECT_EQ(readProfile, c.loggedIn);
+    EXPECT_EQ(FBDataManager::instance().user != nullptr, c.loggedIn);
+    EXPECT_EQ(FBDataManager::instance().userId(), c.loggedIn ? "me-1" : "");
+    if (c.loggedIn) {
+        // Only the fact of a session is kept between runs, never its token.
+        const auto session = engine::FileSystem::ReadAllText(engine::FileSystem::DataPath("social-session.json"));
+        ASSERT_TRUE(session.has_value());
+        EXPECT_EQ(nlohmann::json::parse(*session), nlohmann::json({{"loggedIn", true}}));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, FBLoginOutcomeTest,
+    ::testing::Values(LoginCase{"granted", false, SocialScript::Login::Granted, true, ""},
+                      LoginCase{"cancelled", false, SocialScript::Login::Cancelled, false, ""},
+                      LoginCase{"failed", false, SocialScript::Login::Failed, false, "The login failed"},
+                      LoginCase{"init_fails", true, SocialScript::Login::Granted, false,
+                                "Failed to Initialize the Facebook SDK"}),
+    [](const ::testing::TestParamInfo<LoginCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(FBLoginTest, AStoredSessionIsReadAtStartAndLogoutKeepsTheCache) {
     SocialNetwork::SetLoggedIn(true);

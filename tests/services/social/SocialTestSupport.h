@@ -34,14 +34,10 @@ public:
         engine::InstallSettings::Set("backend.timeout", "2");
         WriteData(nlohmann::json::array({{{"id", "a"}}, {{"id", "b"}}}));
         engine::sdk::SocialNetwork::Reset();
-        velmora::FBDataManager::ResetForTests();
         auto* backend = engine::GameObject::Create("BackendService")->AddComponent<velmora::BackendService>();
         velmora::ServiceManager::AddService(backend);
     }
-    ~SocialFixture() {
-        engine::sdk::SocialNetwork::Reset();
-        velmora::FBDataManager::ResetForTests();
-    }
+    ~SocialFixture() { engine::sdk::SocialNetwork::Reset(); }
 
     /// The player "me-1" with the given friend records.
     void WriteData(const nlohmann::json& friends, nlohmann::json user = nullptr) {

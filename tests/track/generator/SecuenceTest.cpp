@@ -27,7 +27,6 @@ struct Bench {
     Rule rule;
 
     explicit Bench(const std::vector<fixtures::PieceDef>& pieces = fixtures::KitPieces()) {
-        Secuence::SecuenceCounter = 0;
         rule.factory = fixtures::MakeFactory(pieces);
         rule.trackLength = 64;
     }
