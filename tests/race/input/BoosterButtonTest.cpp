@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -18,7 +19,14 @@ using inputfx::kNowhere;
 
 /// A named sprite without a picture: an empty ".icon" file under a scratch content folder.
 std::shared_ptr<engine::Sprite> Icon(const std::string& name) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("velmora_input_icons_" + std::to_string(::getpid()));
+    // One folder per test process, gone when the process ends.
+    static const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("velmora_input_icons_" + std::to_string(::getpid()));
+    static const int removedAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    });
+    (void)removedAtExit;
     std::filesystem::create_directories(root / "Icons");
     std::ofstream(root / "Icons" / (name + ".icon")).put(' ');
     if (engine::Resources::Root() != root.string()) engine::Resources::SetRoot(root.string());

@@ -4,6 +4,7 @@
 // folder; a test picks a track record and its spawns, then loads the scene.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,6 +58,7 @@ protected:
         // without a save; ctest runs tests as parallel processes, so the folder is per process.
         dataDir = std::filesystem::temp_directory_path() / ("velmora_race_setup_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir);
+        RemoveAtExit(dataDir);
         // The settings a race flushes into the preferences store would come back at the next controller's
         // start and overwrite what this test sets up: each test gets a new store as well as no save.
         engine::FileWriteQueue::Global().Flush();
@@ -104,6 +106,18 @@ protected:
 
     engine::Engine engine;
     std::filesystem::path dataDir;
+
+private:
+    /// The folder outlives every test of the process, so it goes when the process ends.
+    static void RemoveAtExit(const std::filesystem::path& dir) {
+        static std::filesystem::path kept;
+        if (!kept.empty()) return;
+        kept = dir;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(kept, ignored);
+        });
+    }
 };
 
 }  // namespace setupfx
