@@ -26,13 +26,12 @@
 #include "engine/render/ScreenCapture.h"
 // The car first: the level's handles to it need the whole class.
 #include "race/vehicles/Car.h"
-#include "race/ai/AI.h"
+#include "race/flow/Autopilot.h"
 #include "race/flow/HeadlessModules.h"
 #include "race/flow/QuickRaceHandOver.h"
 #include "race/flow/WindowedModules.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
-#include "race/input/ControlController.h"
 #include "data/ShareData.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/console/DebugConsole.h"
@@ -152,46 +151,12 @@ std::string scratchDataDir() {
     return made != nullptr ? std::string(made) : std::string();
 }
 
-/// With autopilot the player's car is handed to its AI driver, and once the countdown has started the race the
-/// keyboard is taken off it so the two do not fight over the car.
-class WindowAutopilot {
-public:
-    void AfterFrame() {
-        velmora::LevelRace* level = _level.get();
-        if (level == nullptr) {
-            if (_searched) return;
-            level = findLevel();
-            if (level == nullptr) return;
-            _level = level;
-            _searched = true;
-        }
-        if (!_handedOver && level->playerCar) {
-            if (AI* ai = level->playerCar->GetAI()) ai->isPlayer = false;
-            _handedOver = true;
-        }
-        velmora::ControlController* controls = level->controlController.get();
-        if (level->raceManager && level->raceManager->isRacing && controls != nullptr && controls->MoveControlEnabled())
-            controls->SetMoveControlEnabled(false);
-    }
-
-private:
-    static velmora::LevelRace* findLevel() {
-        for (engine::Scene* scene : engine::SceneManager::loadedScenes())
-            for (engine::GameObject* root : scene->GetRootGameObjects())
-                if (auto* level = root->GetComponentInChildren<velmora::LevelRace>(false)) return level;
-        return nullptr;
-    }
-    engine::Ref<velmora::LevelRace> _level;
-    bool _searched = false;
-    bool _handedOver = false;
-};
-
 int runWindowed(engine::Engine& engine, const Options& o, velmora::WindowedModules& modules) {
     if (!modules.ok()) {
         engine::Log::Error(modules.error());
         return 1;
     }
-    std::unique_ptr<WindowAutopilot> autopilot;
+    std::unique_ptr<velmora::Autopilot> autopilot;
     if (!o.track.empty()) {
         // The countdown of the pause panel's traffic lights starts the race, as after the track list.
         velmora::VelmoraHeadlessRace::Options race;
@@ -208,7 +173,11 @@ int runWindowed(engine::Engine& engine, const Options& o, velmora::WindowedModul
         }
         if (launched.builtInCode)
             engine::Log::Info("The scene of '" + o.track + "' has no race level yet; racing on a circuit assembled in code.");
-        if (o.autopilot) autopilot = std::make_unique<WindowAutopilot>();
+        if (o.autopilot) {
+            // Its keys go in after the window's, each frame.
+            autopilot = std::make_unique<velmora::Autopilot>();
+            engine.AddModule(autopilot.get());
+        }
     } else if (isQuickRaceTheme(o.scene)) {
         if (!launchQuickRaceScene(engine, o)) return 1;
     } else {
@@ -231,7 +200,6 @@ int runWindowed(engine::Engine& engine, const Options& o, velmora::WindowedModul
         float dt = fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
         last = now;
         engine.Tick(dt);
-        if (autopilot) autopilot->AfterFrame();
         if (fixedStep) continue;
         // Sleep off the rest of the frame when a frame rate is asked for; otherwise run as fast as we can.
         int fps = engine::FrameRate::targetFrameRate();
@@ -245,6 +213,7 @@ int runWindowed(engine::Engine& engine, const Options& o, velmora::WindowedModul
         }
     }
     engine.SendApplicationQuit();
+    if (autopilot) engine.RemoveModule(autopilot.get());
     if (!o.screenshot.empty()) {
         // The capture logs its own failure; the exit status must tell it too.
         if (!engine::ScreenCapture::lastCaptureSucceeded()) return 1;
@@ -279,7 +248,7 @@ int main(int argc, char** argv) {
                    "Race this campaign track (its scene key) in the window; with --headless race it, or a quick-race "
                    "theme, and exit");
     cli.add_option("--laps", o.laps, "Laps of the headless race (default: the track's)");
-    cli.add_flag("--autopilot", o.autopilot, "An AI driver steers the player's car too (tests and benchmarks)");
+    cli.add_flag("--autopilot", o.autopilot, "The player's car is driven at its keys by an AI driver (tests and benchmarks)");
     cli.add_option("--report", o.report, "Standings format at the end of a headless race")->check(CLI::IsMember({"json"}));
     cli.add_option("--time-limit", o.timeLimit, "Simulated seconds after which a headless race stops")
         ->check(CLI::Validator(
