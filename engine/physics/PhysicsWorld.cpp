@@ -26,6 +26,9 @@ struct PhysicsWorld::WakeBox {
 
 namespace {
 
+// The moved-transform list is shared by every world alive; with more than one, a sync hands back what it does not own.
+int g_liveWorlds = 0;
+
 struct PairFilter : btOverlapFilterCallback {
     explicit PairFilter(const PhysicsWorld* w) : world(w) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -71,8 +74,7 @@ protected:
     // Bullet predicts every awake body once more here, only to sweep those that move far in a step; the sweep
     // is for convex shapes alone, so the other bodies only need their hit fraction reset.
     void createPredictiveContacts(btScalar dt) override {
-        for (int i = 0; i < m_predictiveManifolds.size(); ++i) m_dispatcher1->releaseManifold(m_predictiveManifolds[i]);
-        m_predictiveManifolds.clear();
+        releasePredictiveContacts();
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
             body->setHitFraction(1.f);
@@ -188,6 +190,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+    ++g_liveWorlds;
     // Bullet reserves room for 4096 manifolds and pair algorithms up front (4 MB); a race keeps a few hundred
     // at a time, and any beyond the pool come from the heap.
     btDefaultCollisionConstructionInfo pools;
@@ -219,6 +222,7 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    --g_liveWorlds;
     for (Rigidbody* b : std::vector<Rigidbody*>(bodies_)) {
         b->removeFromWorld();
         for (Collider* c : b->children_) {
@@ -277,7 +281,7 @@ void PhysicsWorld::parkLostBodies() {
             continue;
         }
         if (!body->isActive() || body->getActivationState() == DISABLE_DEACTIVATION) continue;
-        if (proxy->m_aabbMax.y() < floor_ - kLostDepth && body->getLinearVelocity().y() < 0) {
+        if (floor_ < kNoFloor && proxy->m_aabbMax.y() < floor_ - kLostDepth && body->getLinearVelocity().y() < 0) {
             body->setLinearVelocity(btVector3(0, 0, 0));
             body->setAngularVelocity(btVector3(0, 0, 0));
             body->setActivationState(ISLAND_SLEEPING);
@@ -576,9 +580,13 @@ void PhysicsWorld::SyncTransforms() {
     reshaped_.clear();
     moved_.clear();
     Transform::TakeMovedWatched(moved_);
+    std::vector<Transform*> othersMoves;
     for (Transform* t : moved_) {
         auto it = watchers_.find(t);
-        if (it == watchers_.end()) continue;
+        if (it == watchers_.end()) {
+            if (g_liveWorlds > 1) othersMoves.push_back(t);
+            continue;
+        }
         // Read now, so that a later move above it lists it again.
         t->position();
         for (const Watcher& w : it->second) {
@@ -587,6 +595,8 @@ void PhysicsWorld::SyncTransforms() {
             else visitStandalone(w.collider);
         }
     }
+    // Listed again for the world that watches it; left unread, it would not be listed by its next move.
+    for (Transform* t : othersMoves) t->Watch();
     for (Rigidbody* b : bodiesToSync_) syncBody(b);
     std::vector<Collider*> rehome;
     for (Collider* c : collidersToSync_) {

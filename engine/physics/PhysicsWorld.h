@@ -136,7 +136,9 @@ private:
     unsigned syncPass_ = 0;
     bool syncing_ = false;
     // The lowest bottom any static or kinematic collider has had; nothing falling below it meets anything.
-    float floor_ = 3.0e38f;
+    // A world without one has no floor, and what falls there may still land on another body.
+    static constexpr float kNoFloor = 3.0e38f;
+    float floor_ = kNoFloor;
     struct WakeBox;
     std::vector<WakeBox> wakes_;
     unsigned long long seenLayerChanges_ = ~0ull;

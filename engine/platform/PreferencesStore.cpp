@@ -91,16 +91,18 @@ void PreferencesStore::closeDb() {
     db_ = nullptr;
 }
 
-void PreferencesStore::moveAside(const std::string& path) {
+std::string PreferencesStore::moveAside(const std::string& path) {
     const std::string bad = FileSystem::FreeSetAsideName(path + ".bad");
     if (bad.empty() || std::rename(path.c_str(), bad.c_str()) != 0) {
-        Log::Error("Cannot move the damaged preferences aside (" + std::string(std::strerror(errno)) + "); removing it");
-        ::unlink(path.c_str());
+        const std::string why = bad.empty() ? std::string("no free name") : std::string(std::strerror(errno));
+        Log::Error("Cannot move the damaged preferences aside (" + why + "); removing it");
+        for (const char* part : {"", "-wal", "-shm"}) ::unlink((path + part).c_str());
+        return {};
     }
     // A write-ahead log belongs to the file it was written for; a fresh database must never replay it.
-    if (std::rename((path + "-wal").c_str(), (bad + "-wal").c_str()) != 0) ::unlink((bad + "-wal").c_str());
+    if (std::rename((path + "-wal").c_str(), (bad + "-wal").c_str()) != 0) ::unlink((path + "-wal").c_str());
     ::unlink((path + "-shm").c_str());
-    ::unlink((bad + "-shm").c_str());
+    return bad;
 }
 
 bool PreferencesStore::Open(const std::string& path) {
@@ -123,9 +125,9 @@ bool PreferencesStore::Open(const std::string& path) {
         return false;
     }
     if (existed) {
-        Log::Error("Preferences store " + path + " cannot be opened (" + error + "); moved aside to " +
-                   FileSystem::FreeSetAsideName(path + ".bad") + " and started afresh");
-        moveAside(path);
+        const std::string movedTo = moveAside(path);
+        Log::Error("Preferences store " + path + " cannot be opened (" + error + "); " +
+                   (movedTo.empty() ? std::string("removed") : "moved aside to " + movedTo) + " and started afresh");
         error.clear();
         if (openFile(path, error, busy)) {
             isNew_ = false;

@@ -61,7 +61,8 @@ private:
     enum class Kind { Int = 0, Float = 1, String = 2 };
     bool openFile(const std::string& path, std::string& error, bool& busy);
     void closeDb();
-    void moveAside(const std::string& path);
+    /// The name the file was moved to, or empty when it could only be removed.
+    std::string moveAside(const std::string& path);
     bool put(std::string_view key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
     /// Steps the select for key; true when a row of that kind is current (reset select_ afterwards).
     bool find(std::string_view key, Kind kind);

@@ -190,8 +190,11 @@ bool VelmoraHeadlessRace::Launch(engine::Engine& engine, const Options& options,
 
 VelmoraHeadlessRace::Result VelmoraHeadlessRace::Run(engine::Engine& engine, const Options& options) {
     Result result;
-    if (!(options.timeLimitSeconds > 0.0f && options.timeLimitSeconds <= kMaxTimeLimitSeconds) ||
-        !(options.frameTime > 0.0f)) {
+    if (!(options.frameTime > 0.0f)) {
+        result.error = "The frame time must be a number of seconds above 0.";
+        return result;
+    }
+    if (!(options.timeLimitSeconds > 0.0f && options.timeLimitSeconds <= kMaxTimeLimitSeconds)) {
         result.error = "The time limit must be a number of seconds above 0 and at most " +
                        std::to_string(static_cast<int>(kMaxTimeLimitSeconds)) + ".";
         return result;

@@ -400,4 +400,13 @@ TEST(BodyTest, ABodyFallingPastEverythingStopsWellBelowIt) {
     EXPECT_TRUE(lost->IsSleeping());
 }
 
+// With nothing static in the world there is no floor to fall past: a body falls on (it may yet land on another).
+TEST(BodyTest, InAWorldWithoutGroundABodyKeepsFalling) {
+    Engine engine;
+    Rigidbody* rb = MakeBody("Box", Vector3(0, 0, 0), Vector3(1, 1, 1));
+    Steps(50);  // one second: 4.9 m of free fall
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_LT(rb->transform()->position().y, -4.0f);
+}
+
 }  // namespace
