@@ -1,5 +1,7 @@
 #include "data/Track.h"
 
+std::string Track::thumbnailKey(const std::string& season) const { return "Cups/" + season + "/" + thumbnail_image; }
+
 std::shared_ptr<Track> Track::Clone() const {
     auto t = std::make_shared<Track>(*this);
     t->spawns.clear();

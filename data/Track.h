@@ -31,6 +31,10 @@ public:
     std::vector<EnumCar> carsPrize;
     bool isLocked = false;
 
+    /// The sprite key of the track's picture: track pictures live in their season's folder, where the track
+    /// list, the mini-map and the race's share card all find them.
+    std::string thumbnailKey(const std::string& season) const;
+
     /// A deep copy; collectAllItems is left false.
     std::shared_ptr<Track> Clone() const;
     static void Fields(engine::JsonMapper<Track>& m);

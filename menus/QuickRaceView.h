@@ -25,8 +25,6 @@ namespace velmora {
 class QuickRaceView : public Panel {
     ENGINE_COMPONENT(QuickRaceView)
 public:
-    static constexpr int kOpponentCount = QuickRaceHandOver::kOpponentCount;
-    static constexpr int kMaxUpgradeLvl = QuickRaceHandOver::kMaxUpgradeLvl;
     static constexpr float kFadeTime = 0.35f;
 
     QuickRaceView();

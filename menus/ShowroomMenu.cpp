@@ -117,10 +117,7 @@ void ShowroomMenu::Update() {
         return;
     }
     SoundPlayer::instance()->play("ButtonClick");
-    current->close();
-    // Before a mode is chosen there is no car to go back to: return to the mode choice, as Back does.
-    if (ShareData::gameMode == GameMode::None && _topBar.get() != nullptr)
-        if (Panel* main = _topBar->_mainPanel.get()) main->open();
+    _topBar->closePanel(*current);
 }
 
 void ShowroomMenu::applyLocale() {

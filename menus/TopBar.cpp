@@ -118,12 +118,16 @@ void TopBar::applyLocale() {
 void TopBar::backButtonClick() {
     if (!_inputInvalidator->invalidateEvent()) return;
     if (Panel* current = _currentPanel.get()) {
-        current->close();
-        if (ShareData::gameMode == GameMode::None && _mainPanel.get() != nullptr) _mainPanel->open();
+        closePanel(*current);
     } else if (_mainPanel.get() != nullptr) {
         _mainPanel->open();
     }
     SoundPlayer::instance()->play("ButtonClick");
+}
+
+void TopBar::closePanel(Panel& current) {
+    current.close();
+    if (ShareData::gameMode == GameMode::None && _mainPanel.get() != nullptr) _mainPanel->open();
 }
 
 void TopBar::beadsButtonClick() {

@@ -36,6 +36,8 @@ public:
     void applyLocale();
 
     void backButtonClick();
+    /// Closes `current`; before a mode is chosen there is no car to go back to, so the mode choice opens.
+    void closePanel(Panel& current);
     void beadsButtonClick();
     void coinsButtonClick();
     void settingsButtonClick();

@@ -24,10 +24,7 @@ void light(engine::Image* medal, bool lit) {
 }
 }  // namespace
 
-std::string TrackView::ThumbnailKey(const Cup& season, const Track& track) {
-    // Track pictures live in their season's folder, where the race's share card finds them too.
-    return "Cups/" + season.name + "/" + track.thumbnail_image;
-}
+std::string TrackView::ThumbnailKey(const Cup& season, const Track& track) { return track.thumbnailKey(season.name); }
 
 void TrackView::SetTrack(const Cup& season, std::shared_ptr<Track> value) {
     if (button.get() != nullptr && !_bound) {

@@ -15,6 +15,9 @@
 #include "framework/FrameworkContent.h"
 #include "race/ai/AIContent.h"
 #include "race/boosters/ActionFactory.h"
+// The car first: the view's handle to it needs the whole class.
+#include "race/vehicles/Car.h"
+#include "race/vehicles/CarView.h"
 #include "race/boosters/BoostersContent.h"
 #include "race/flow/VelmoraContent.h"
 #include "race/hazards/HazardsContent.h"
@@ -40,10 +43,9 @@ void listRaceKeys(std::vector<engine::ContentKey>& keys) {
     keys.push_back({templ, RailwayManager::kLocomotivePath, "RailwayManager"});
     for (const auto& [name, weight] : ActionFactory::_actionProbabilityTable())
         keys.push_back({templ, "BoosterActions/" + name, "ActionFactory"});
-    for (const char* device : {"IceBall", "IceBlock", "Rocket"})
+    for (const char* device : ActionFactory::kDevices)
         keys.push_back({templ, std::string("Devices/") + device, "ActionFactory"});
-    for (const char* particles : {"BoosterRepairParticles", "BoosterActionParticles", "BoosterSpeedDownParticles",
-                                  "BoosterSpeedUpParticles", "BoosterOilParticles"})
+    for (const char* particles : CarView::kBoosterParticles)
         keys.push_back({templ, std::string("BoosterParticles/") + particles, "CarView"});
     for (const char* scene : {"Garage", "DailyBonus"}) keys.push_back({engine::ContentKeys::kScene, scene, "ResultProfit"});
     for (const auto& theme : DataManager::GetQuikeRaceData())
@@ -52,7 +54,7 @@ void listRaceKeys(std::vector<engine::ContentKey>& keys) {
         for (const auto& cup : compaing->cups)
             for (const auto& track : cup->tracks) {
                 keys.push_back({engine::ContentKeys::kScene, track->scene_name, "TrackListView"});
-                keys.push_back({engine::Sprite::kAssetType, "Cups/" + cup->name + "/" + track->thumbnail_image, "MiniMap"});
+                keys.push_back({engine::Sprite::kAssetType, track->thumbnailKey(cup->name), "MiniMap"});
             }
 }
 }  // namespace

@@ -20,7 +20,6 @@ public:
     static void SetSink(Sink* sink);
     /// A benchmark records some frames and not others; nothing is recorded without a sink.
     static void SetRecording(bool on);
-    static bool recording() { return recording_; }
 
     /// Times one callback of a component while it lives (on the stack around the call); null times nothing.
     class Scope {

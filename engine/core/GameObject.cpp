@@ -129,7 +129,7 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
         activated.push_back(go->weak_from_this());
         for (Transform* child : go->transform_->childrenSnapshot()) {
             GameObject* c = child->gameObject();
-            if (c->isDestroyed() || c->activeInHierarchy_ || !c->activeSelf_ || c->isDetached() || c->destroyed_) continue;
+            if (c->isDestroyed() || c->activeInHierarchy_ || !c->activeSelf_ || c->isDetached()) continue;
             self(c, self);
         }
     };

@@ -26,10 +26,7 @@ unsigned long long g_hierarchyVersion = 0;
 std::vector<Transform*> g_movedWatched;  // destroyed ones leave a null
 }  // namespace
 
-Transform::~Transform() {
-    if (movedSlot_ >= 0 && static_cast<size_t>(movedSlot_) < g_movedWatched.size() && g_movedWatched[movedSlot_] == this)
-        g_movedWatched[movedSlot_] = nullptr;
-}
+Transform::~Transform() { Unlist(); }
 
 unsigned long long Transform::watchedChangeVersion() { return g_watchedChangeVersion; }
 

@@ -38,7 +38,6 @@ bool CurlLibrary::open() {
     bind(easy_setopt, "curl_easy_setopt");
     bind(easy_getinfo, "curl_easy_getinfo");
     bind(easy_strerror, "curl_easy_strerror");
-    bind(easy_escape, "curl_easy_escape");
     bind(easy_cleanup, "curl_easy_cleanup");
     bind(free, "curl_free");
     bind(multi_init, "curl_multi_init");

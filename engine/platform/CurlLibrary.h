@@ -15,7 +15,6 @@ public:
     decltype(&(::curl_easy_setopt)) easy_setopt = nullptr;
     decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
     decltype(&::curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&::curl_easy_escape) easy_escape = nullptr;
     decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
     decltype(&::curl_free) free = nullptr;
     decltype(&::curl_multi_init) multi_init = nullptr;

@@ -21,7 +21,6 @@ public:
     /// Unavailable: the lock file cannot be made (a read-only folder; `detail` says why).
     Result Acquire(const std::string& folder, std::string& detail);
     void Release();
-    bool isHeld() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;

@@ -92,10 +92,11 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
 std::vector<std::uint8_t> Texture2D::GetRawTopDown() const {
     const int ch = format_ == TextureFormat::RGBA32 ? 4 : 3;
     std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_ * ch);
+    const std::vector<Color32>& px = pixels();
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* row = out.data() + static_cast<size_t>(height_ - 1 - y) * width_ * ch;
         for (int x = 0; x < width_; ++x) {
-            const Color32& c = pixels()[static_cast<size_t>(y) * width_ + x];
+            const Color32& c = px[static_cast<size_t>(y) * width_ + x];
             std::uint8_t* p = row + x * ch;
             p[0] = c.r;
             p[1] = c.g;

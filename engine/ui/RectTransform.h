@@ -54,7 +54,6 @@ public:
     RectTransform* parentRect() const;
     /// A canvas's root is laid out from its own rectangle, not from a rect parent it may sit in.
     void SetLayoutRoot(bool value) { layoutRoot_ = value; }
-    bool layoutRoot() const { return layoutRoot_; }
     /// `t` as a rect transform, or null (also for null).
     static RectTransform* Of(Transform* t) {
         return t != nullptr && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;

@@ -65,7 +65,7 @@ void ActionFactory::create() {
     for (const auto& [name, weight] : _actionProbabilityTable()) {
         if (!cobrill::ObjectPool::hasInstance(name)) cobrill::ObjectPool::poolInstanceFromResourses("BoosterActions/" + name, kBoosterSpares);
     }
-    for (const char* device : {"IceBall", "IceBlock", "Rocket"}) {
+    for (const char* device : kDevices) {
         if (!cobrill::ObjectPool::hasInstance(device))
             cobrill::ObjectPool::poolInstanceFromResourses(std::string("Devices/") + device, kDeviceSpares);
     }

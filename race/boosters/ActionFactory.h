@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     static const Table<int>& _actionProbabilityTable();
     /// Each booster name as many times as its weight (140 entries once filled).
     static std::vector<std::string>& _actionProbabilityList;
+    /// The projectiles boosters fire, each a template under "Devices/".
+    static constexpr std::array<const char*, 3> kDevices{"IceBall", "IceBlock", "Rocket"};
 
     /// Refills the pick list and pools every booster (4 spares) and projectile (8 spares) not pooled yet.
     static void create();

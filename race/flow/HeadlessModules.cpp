@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/UiModule.h"
@@ -25,8 +24,6 @@ HeadlessModules::~HeadlessModules() {
     engine_.RemoveModule(ui_.get());
     engine_.RemoveModule(input_.get());
     engine_.RemoveModule(render_.get());
-    // What is read back after this goes to the engine's stand-in rather than to a renderer that is gone.
-    if (&engine::RenderBackend::current() == backend_.get()) engine::RenderBackend::SetCurrent(nullptr);
 }
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/SdlInput.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/sdk/console/DebugConsoleOverlay.h"
@@ -61,8 +60,6 @@ WindowedModules::~WindowedModules() {
     }
     ui_.reset();
     render_.reset();
-    // What is drawn or read back after this goes nowhere rather than to a renderer that is gone.
-    if (backend_ && &engine::RenderBackend::current() == backend_.get()) engine::RenderBackend::SetCurrent(nullptr);
     backend_.reset();
     input_.reset();
     ownWindow_.reset();

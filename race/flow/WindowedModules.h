@@ -50,9 +50,7 @@ public:
     bool windowOpened() const { return window_ != nullptr; }
     const std::string& error() const { return error_; }
 
-    engine::Window& window() { return *window_; }
     engine::RenderModule& render() { return *render_; }
-    engine::UiModule& ui() { return *ui_; }
     /// The scripted source with Input::Scripted, else null.
     engine::ScriptedInput* scriptedInput() { return scripted_; }
 

@@ -16,13 +16,6 @@
 
 namespace velmora {
 
-namespace {
-template <class T>
-T* child(const engine::Component& owner, const char* name) {
-    return engine::ChildLookup::Get<T>(owner, name);
-}
-}  // namespace
-
 engine::Color Battery::ChargeColor(int charge) {
     const float t = std::clamp(static_cast<float>(charge) / static_cast<float>(kMaxCharge), 0.0f, 1.0f);
     return cobrill::ColorUtils::HSVtoRGB(engine::Mathf::Lerp(0.0f, 120.0f, t), 0.8f, 0.8f);
@@ -34,9 +27,9 @@ std::string Battery::DelayText(int seconds) {
 }
 
 void Battery::Awake() {
-    _stateImage = child<engine::Image>(*this, "BatteryState");
-    _chargeText = child<engine::Text>(*this, "ChargeText");
-    _delayText = child<engine::Text>(*this, "DelayText");
+    _stateImage = engine::ChildLookup::Get<engine::Image>(*this, "BatteryState");
+    _chargeText = engine::ChildLookup::Get<engine::Text>(*this, "ChargeText");
+    _delayText = engine::ChildLookup::Get<engine::Text>(*this, "DelayText");
 }
 
 void Battery::Start() { refresh(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/SettingManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -12,7 +13,7 @@ namespace velmora {
 class Battery : public engine::Component {
     ENGINE_COMPONENT(Battery)
 public:
-    static constexpr int kMaxCharge = 10;
+    static constexpr int kMaxCharge = SettingManager::kMaxCharge;
     static constexpr float kRefreshInterval = 1.0f;
 
     void Awake() override;

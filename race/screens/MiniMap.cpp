@@ -34,8 +34,8 @@ void MiniMap::Start() {
     }
     std::shared_ptr<engine::Sprite> picture;
     if (velmora::ShareData::curSeason && velmora::ShareData::loadedTrack)
-        picture = engine::Resources::Load<engine::Sprite>("Cups/" + velmora::ShareData::curSeason->name + "/" +
-                                                          velmora::ShareData::loadedTrack->thumbnail_image);
+        picture = engine::Resources::Load<engine::Sprite>(
+            velmora::ShareData::loadedTrack->thumbnailKey(velmora::ShareData::curSeason->name));
     // A zero extent would put every marker at infinity.
     if (!picture || _relativeTransformBoundScale <= 0.0f) {
         gameObject()->SetActive(false);

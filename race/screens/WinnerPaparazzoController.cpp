@@ -80,7 +80,7 @@ void WinnerPaparazzoController::fillTable(bool isGeneratedTrack) {
         const float bestLap = track->bestLapTime;
         // A thumbnail that arrives after the picture was taken is not in the picture.
         velmora::AssetsHelper::LoadAssetAsync<engine::Sprite>(
-            "Cups/" + season + "/" + track->thumbnail_image,
+            track->thumbnailKey(season),
             [first, lastRow, name, bestLap](std::shared_ptr<engine::Sprite> sprite) {
                 if (auto* row = first.get()) row->setItem("share_table_track", name, std::move(sprite));
                 if (auto* row = lastRow.get()) row->setItem("share_table_lap_time", RUtils::FloatToTime(bestLap));

@@ -88,11 +88,12 @@ void CarView::CarViewInit() {
     engineSoundSource->SetClip(engineSoundClip);
     engineSoundSource->Play();
 
-    _boosterRepairPat = addParticles("BoosterParticles/BoosterRepairParticles");
-    _boosterActionPat = addParticles("BoosterParticles/BoosterActionParticles");
-    _boosterSpeedDownPat = addParticles("BoosterParticles/BoosterSpeedDownParticles");
-    _boosterSpeedUpPat = addParticles("BoosterParticles/BoosterSpeedUpParticles");
-    _oilPat = addParticles("BoosterParticles/BoosterOilParticles");
+    const std::string folder = "BoosterParticles/";
+    _boosterRepairPat = addParticles(folder + kBoosterParticles[0]);
+    _boosterActionPat = addParticles(folder + kBoosterParticles[1]);
+    _boosterSpeedDownPat = addParticles(folder + kBoosterParticles[2]);
+    _boosterSpeedUpPat = addParticles(folder + kBoosterParticles[3]);
+    _oilPat = addParticles(folder + kBoosterParticles[4]);
 
     if (car != nullptr) {
         car->OnAddBooster.Add(this, &CarView::OnAddBooster);

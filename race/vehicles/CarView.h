@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct Wheel {
 class CarView : public engine::Component {
     ENGINE_COMPONENT(CarView)
 public:
+    /// The booster effects each car carries, templates under "BoosterParticles/": repair, action, slow-down,
+    /// speed-up and oil.
+    static constexpr std::array<const char*, 5> kBoosterParticles{"BoosterRepairParticles", "BoosterActionParticles",
+                                                                  "BoosterSpeedDownParticles", "BoosterSpeedUpParticles",
+                                                                  "BoosterOilParticles"};
     static constexpr float minPinch = 1.0f;
     static constexpr float maxPinch = 1.75f;
     /// The audio backend refuses a pitch of 0 or less; repeated slow-downs can push the target below it.

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/evp.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -14,6 +10,7 @@
 
 #include "BackendServer.h"
 #include "ServicesTestSupport.h"
+#include "support/UnusedPort.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -249,17 +246,7 @@ TEST_F(BackendServiceTest, NetworkFailuresGiveNullAndOneErrorWithoutTheAddress) 
         std::function<void()> arrange;
         const char* error;
     };
-    const int closedPort = [] {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        close(fd);  // nothing listens there now
-        return static_cast<int>(ntohs(addr.sin_port));
-    }();
+    const int closedPort = testsupport::UnusedLoopbackPort();
     const std::vector<Case> cases = {
         {"refused connection",
          [&] { engine::InstallSettings::Set("backend.url", "http://127.0.0.1:" + std::to_string(closedPort)); },

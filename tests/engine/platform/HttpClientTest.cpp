@@ -12,16 +12,13 @@
 #endif
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
+#include "support/UnusedPort.h"
 #include "engine/platform/HttpClient.h"
 
 namespace engine {
@@ -79,17 +76,7 @@ protected:
         return request->isDone();
     }
     /// A loopback port nothing listens on.
-    static int unusedPort() {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        close(fd);
-        return ntohs(addr.sin_port);
-    }
+    static int unusedPort() { return testsupport::UnusedLoopbackPort(); }
     static bool waitTransfersEnded() {
         for (int i = 0; i < 2000 && HttpClient::activeCount() > 0; ++i) std::this_thread::sleep_for(5ms);
         return HttpClient::activeCount() == 0;
