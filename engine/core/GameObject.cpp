@@ -105,6 +105,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     if (isDetached()) return;
+    if (value) transform_->switchedOn();
     Transform* p = transform_->parent();
     updateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
 }

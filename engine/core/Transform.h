@@ -109,6 +109,8 @@ public:
     bool isRect() const { return isRect_; }
 
 protected:
+    /// Called when its object is switched on, before the object's components hear of it.
+    virtual void switchedOn() {}
     bool isRect_ = false;
 
 private:

@@ -100,6 +100,12 @@ void ContactTracker::Collect() {
         Collider* first = single ? PhysicsWorld::colliderOf(o0, -1) : nullptr;
         Pair* p = single ? met(first, PhysicsWorld::colliderOf(o1, -1)) : nullptr;
         if (single && p == nullptr) continue;
+        if (single && !p->wantsPoints) {
+            // Nobody reads the points (debris at rest): only whether one of them touches.
+            for (int j = 0; j < count && !p->touching; ++j)
+                if (m->getContactPoint(j).getDistance() <= 0) p->touching = true;
+            continue;
+        }
         for (int j = 0; j < count; ++j) {
             const btManifoldPoint& cp = m->getContactPoint(j);
             Collider* ca = single ? first : PhysicsWorld::colliderOf(o0, cp.m_index0);

@@ -121,10 +121,11 @@ void RectTransform::placeIn(const Rect& pr) {
 void RectTransform::layoutTree(const Rect* parent) {
     if (parent != nullptr) placeIn(*parent);  // a root is placed by its canvas
     ++layoutVersion_;
-    // Handed down so that a pass over the tree costs one rectangle per node, not one per ancestor.
+    // Handed down so that a pass over the tree costs one rectangle per node, not one per ancestor. Switched-off
+    // subtrees (most of a race's menus) wait until they are switched on.
     Rect own = rectIn(parent);
     for (Transform* c : children())
-        if (c->isRect()) static_cast<RectTransform*>(c)->layoutTree(&own);
+        if (c->isRect() && c->gameObject()->activeSelf()) static_cast<RectTransform*>(c)->layoutTree(&own);
 }
 
 void RectTransform::ApplyLayout() {
@@ -145,5 +146,7 @@ Rect RectTransform::ensureLayout() {
 void RectTransform::EnsureLayout() { ensureLayout(); }
 
 void RectTransform::changed() { ApplyLayout(); }
+
+void RectTransform::switchedOn() { ApplyLayout(); }
 
 }  // namespace engine

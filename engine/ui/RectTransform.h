@@ -96,6 +96,8 @@ private:
     /// Places every ancestor and this node; returns this node's rectangle.
     Rect ensureLayout();
     void changed();
+    // The frame's pass skips switched-off subtrees; one switched on is placed at once, before anything reads it.
+    void switchedOn() override;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

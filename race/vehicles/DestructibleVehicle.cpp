@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/ChildLookup.h"
 #include "engine/content/ComponentRegistration.h"
@@ -116,8 +117,12 @@ void DestructibleVehicle::calculateCoherence(ParticleData* itemData) {
 }
 
 void DestructibleVehicle::sortParticles() {
-    std::stable_sort(_particleDataList.begin(), _particleDataList.end(),
-                     [](const ParticleData* a, const ParticleData* b) { return a->neighborCount() < b->neighborCount(); });
+    // Each count is taken once, not at every comparison (a hit sorts the whole body).
+    std::vector<std::pair<int, ParticleData*>> keyed;
+    keyed.reserve(_particleDataList.size());
+    for (ParticleData* p : _particleDataList) keyed.emplace_back(p->neighborCount(), p);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) _particleDataList[i] = keyed[i].second;
 }
 
 std::string DestructibleVehicle::wheelTemplate(const ParticleData& wheel) const {

@@ -108,4 +108,28 @@ TEST(RectTransformTest, TheFramePassPlacesADeepChainAfterAReparent) {
     ExpectRect(dot->worldRect(), 600 + 595 - 2 - 2, 5 + 690 - 3 - 2, 4, 4);
 }
 
+// The frame's pass leaves switched-off subtrees alone; switching one on places it before any read, as if it had
+// been laid out every frame like its always-on twin.
+TEST(RectTransformTest, ASubtreeSwitchedOnAfterAScreenChangeIsPlacedAtOnce) {
+    Engine engine;
+    Canvas* canvas = MakeCanvas();
+    auto build = [&](const char* name) {
+        RectTransform* panel = MakeRect(canvas->transform(), name, {0, 0}, {1, 1}, {0, 0}, {-40, -20});
+        RectTransform* row = MakeRect(panel, "Row", {0, 1}, {1, 1}, {0, -10}, {0, 30}, {0.5f, 1});
+        MakeRect(row, "Badge", {1, 0.5f}, {1, 0.5f}, {-5, 0}, {12, 12}, {1, 0.5f});
+        return panel;
+    };
+    RectTransform* hidden = build("Hidden");
+    RectTransform* shown = build("Shown");
+    UiModule::LayoutCanvas(*canvas, 1280, 720);
+    hidden->gameObject()->SetActive(false);
+    UiModule::LayoutCanvas(*canvas, 2560, 720);
+    auto badge = [](RectTransform* panel) { return panel->transform()->GetChild(0)->GetChild(0); };
+    ASSERT_NE(badge(hidden)->localPosition(), badge(shown)->localPosition()) << "the screen change must move the badge";
+    hidden->gameObject()->SetActive(true);
+    EXPECT_EQ(hidden->localPosition(), shown->localPosition());
+    EXPECT_EQ(hidden->transform()->GetChild(0)->localPosition(), shown->transform()->GetChild(0)->localPosition());
+    EXPECT_EQ(badge(hidden)->localPosition(), badge(shown)->localPosition());
+}
+
 }  // namespace
