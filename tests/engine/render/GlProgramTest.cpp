@@ -9,6 +9,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Md5.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlProgram.h"
 
@@ -116,6 +117,19 @@ TEST_F(GlProgramTest, ALinkedProgramIsKeptAndTakenBackAtTheNextStart) {
         fromTheNewFile.Build(kVertex, kFragment);
         EXPECT_TRUE(fromTheNewFile.fromKept()) << "the damaged file was written again";
     }
+
+    // Whole and with a right digest, but bytes the driver refuses (as after a driver update).
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::string header(8 + 4, '\0');
+        in.read(header.data(), static_cast<std::streamsize>(header.size()));
+        const std::string refused(4096, 'x');
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << header << Md5::Hash(refused) << refused;
+    }
+    GlProgram refusedByTheDriver;
+    refusedByTheDriver.Build(kVertex, kFragment);
+    EXPECT_FALSE(refusedByTheDriver.fromKept());
+    EXPECT_EQ(draw(refusedByTheDriver), expected);
 
     std::filesystem::resize_file(file, 20);
     GlProgram cut;
