@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -32,8 +33,29 @@ std::string baseName(const std::string& path) {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> pcm, int channels, int frequency)
-    : name_(std::move(name)), pcm_(std::move(pcm)), channels_(channels), frequency_(frequency),
-      serial_(g_nextSerial++) {}
+    : name_(std::move(name)), pcm_(std::move(pcm)), frames_(pcm_.size() / static_cast<size_t>(channels)),
+      channels_(channels), frequency_(frequency), serial_(g_nextSerial++) {}
+
+const std::vector<std::int16_t>& AudioClip::pcm() const {
+    if (!hasPcmInMemory()) {
+        try {
+            std::shared_ptr<AudioClip> again = parseWav(readWav(sourceFile_), name_, sourceFile_);
+            if (again->frames_ != frames_ || again->channels_ != channels_ || again->frequency_ != frequency_)
+                throw std::runtime_error("Audio clip '" + sourceFile_ + "' changed since it was loaded.");
+            pcm_ = std::move(again->pcm_);
+        } catch (const std::exception& e) {
+            Log::Error(std::string(e.what()) + " It plays as silence.");
+            pcm_.assign(frames_ * static_cast<size_t>(channels_), 0);
+        }
+    }
+    return pcm_;
+}
+
+void AudioClip::DropPcm() const {
+    if (sourceFile_.empty()) return;
+    pcm_.clear();
+    pcm_.shrink_to_fit();
+}
 
 AudioClip::~AudioClip() { AudioSystem::OnClipDestroyed(serial_); }
 
@@ -51,6 +73,14 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, std::vecto
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
+    std::shared_ptr<AudioClip> clip = parseWav(readWav(path), baseName(path), path);
+    // Read through once so a bad file fails here; the samples wait in the file for a device that plays them.
+    clip->sourceFile_ = path;
+    clip->DropPcm();
+    return clip;
+}
+
+std::vector<std::uint8_t> AudioClip::readWav(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("Cannot load audio clip '" + path + "': the file cannot be opened.");
     const std::streamoff size = in.tellg();
@@ -60,7 +90,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     in.seekg(0);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw std::runtime_error("Cannot load audio clip '" + path + "': the file cannot be read.");
-    return parseWav(bytes, baseName(path), path);
+    return bytes;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWavBytes(const std::vector<std::uint8_t>& bytes, const std::string& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,22 +34,33 @@ public:
     /// Seconds.
     float length() const;
     /// Sample frames per channel.
-    int samples() const { return channels_ > 0 ? static_cast<int>(pcm_.size()) / channels_ : 0; }
+    int samples() const { return static_cast<int>(frames_); }
     int channels() const { return channels_; }
     /// Sample frames per second.
     int frequency() const { return frequency_; }
-    const std::vector<std::int16_t>& pcm() const { return pcm_; }
+    /// The samples. A clip read from a file leaves them there until asked for (only a device that plays it
+    /// asks), and reads them again after DropPcm; a file gone or changed since then gives silence, logged.
+    const std::vector<std::int16_t>& pcm() const;
+    /// Frees the samples of a clip read from a file, once a device holds its own copy. Clips made in code or
+    /// from bytes keep theirs.
+    void DropPcm() const;
+    /// False while the samples of a clip read from a file are left to the file.
+    bool hasPcmInMemory() const { return frames_ == 0 || !pcm_.empty(); }
     /// Unique for the life of the process; backends key their device buffers by it.
     std::uint64_t serial() const { return serial_; }
 
 private:
     AudioClip(std::string name, std::vector<std::int16_t> pcm, int channels, int frequency);
+    /// The bytes of a sound file; throws std::runtime_error naming it when it cannot be read or is too large.
+    static std::vector<std::uint8_t> readWav(const std::string& path);
     /// `label` names the clip in errors (the path when read from a file).
     static std::shared_ptr<AudioClip> parseWav(const std::vector<std::uint8_t>& bytes, const std::string& name,
                                                const std::string& label);
 
     std::string name_;
-    std::vector<std::int16_t> pcm_;
+    mutable std::vector<std::int16_t> pcm_;
+    std::size_t frames_ = 0;
+    std::string sourceFile_;
     int channels_ = 1;
     int frequency_ = 0;
     std::uint64_t serial_ = 0;

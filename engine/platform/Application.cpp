@@ -35,8 +35,9 @@ std::string lower(std::string_view v) {
     return r;
 }
 
-std::string defaultDataPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+// $<variable>/velmora, or <home>/<underHome>/velmora when the variable is unset.
+std::string xdgFolder(const char* variable, const char* underHome) {
+    const char* xdg = std::getenv(variable);
     // The XDG rules say a relative value is invalid and must be ignored.
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/velmora";
     const char* home = std::getenv("HOME");
@@ -45,7 +46,14 @@ std::string defaultDataPath() {
         if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) h = pw->pw_dir;
     }
     if (h.empty()) h = ".";
-    return h + "/.local/share/velmora";
+    return h + "/" + underHome + "/velmora";
+}
+
+std::string defaultDataPath() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::string& cacheOverride() {
+    static std::string path;
+    return path;
 }
 
 std::string findInPath(const std::string& program) {
@@ -130,6 +138,16 @@ std::string Application::persistentDataPath() {
 void Application::SetPersistentDataPath(const std::string& path) {
     std::lock_guard lock(pathMutex());
     pathOverride() = path;
+}
+
+std::string Application::temporaryCachePath() {
+    std::lock_guard lock(pathMutex());
+    return cacheOverride().empty() ? xdgFolder("XDG_CACHE_HOME", ".cache") : cacheOverride();
+}
+
+void Application::SetTemporaryCachePath(const std::string& path) {
+    std::lock_guard lock(pathMutex());
+    cacheOverride() = path;
 }
 
 void Application::Quit() { quitRequested.store(true); }

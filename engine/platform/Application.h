@@ -30,6 +30,11 @@ public:
     static std::string persistentDataPath();
     /// Empty path: back to the default.
     static void SetPersistentDataPath(const std::string& path);
+    /// $XDG_CACHE_HOME/velmora or ~/.cache/velmora unless overridden: files the game can make again when they
+    /// are gone, kept apart from the player's data. Not created here.
+    static std::string temporaryCachePath();
+    /// Empty path: back to the default.
+    static void SetTemporaryCachePath(const std::string& path);
 
     static void Quit();
     static bool isQuitRequested();

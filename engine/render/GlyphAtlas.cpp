@@ -53,7 +53,7 @@ std::shared_ptr<GlyphAtlas> GlyphAtlas::Load(const std::string& path, float pixe
     atlas->lineHeight_ = (ascent - descent + gap) * scale;
 
     // Rows from the bottom in the texture, so v = 1 is the atlas's top row.
-    auto tex = std::make_shared<Texture2D>(size, size, TextureFormat::RGBA32);
+    auto tex = std::make_shared<Texture2D>(size, size, TextureFormat::Alpha8);
     std::vector<Color32> px(static_cast<size_t>(size) * size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)

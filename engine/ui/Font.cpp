@@ -71,9 +71,8 @@ float Font::lineHeight(int px) const {
 }
 
 void Font::resetAtlas() {
-    if (!atlas_) atlas_ = std::make_shared<Texture2D>(kAtlasStart, kAtlasStart, TextureFormat::RGBA32);
-    const int size = atlas_->width();
-    atlas_->SetPixels32(std::vector<Color32>(static_cast<size_t>(size) * size, Color32(255, 255, 255, 0)));
+    if (!atlas_) atlas_ = std::make_shared<Texture2D>(kAtlasStart, kAtlasStart, TextureFormat::Alpha8);
+    atlas_->Fill(Color32(255, 255, 255, 0));
     atlas_->SetFilterMode(FilterMode::Bilinear);
     atlas_->Apply();
     glyphs_.clear();

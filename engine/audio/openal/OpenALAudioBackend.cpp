@@ -79,8 +79,11 @@ unsigned OpenALAudioBackend::bufferFor(const AudioClip& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (checkError("alGenBuffers")) return 0;
-    alBufferData(buffer, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.pcm().data(),
-                 static_cast<ALsizei>(clip.pcm().size() * sizeof(std::int16_t)), clip.frequency());
+    const std::vector<std::int16_t>& pcm = clip.pcm();
+    alBufferData(buffer, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.frequency());
+    // The device has its own copy now.
+    clip.DropPcm();
     if (checkError("alBufferData")) {
         alDeleteBuffers(1, &buffer);
         return 0;

@@ -12,6 +12,7 @@
 #include "engine/render/RenderView.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlFilmNoise.h"
+#include "engine/render/gl/GlTextureUpload.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine {
@@ -220,9 +221,7 @@ unsigned GlRenderBackend::prepareTexture(Texture* tex) {
         tex->gpu = std::move(fresh);
     }
     glBindTexture(GL_TEXTURE_2D, h->tex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t2->GetPixels32().data());
+    GlTextureUpload::Upload(*t2);
     bool point = tex->filterMode() == FilterMode::Point;
     if (t2->mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlTextureUpload.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
@@ -103,9 +104,7 @@ unsigned UiGlRenderer::textureFor(const std::shared_ptr<Texture>& texture) {
     c.owner = texture;
     c.version = t2->version();
     glBindTexture(GL_TEXTURE_2D, c.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t2->GetPixels32().data());
+    GlTextureUpload::Upload(*t2);
     GLint filter = t2->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "AudioTestSupport.h"
@@ -89,4 +91,42 @@ TEST(AudioClip, MissingFileNamesThePath) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Cannot load audio clip '/nonexistent/dir/x.wav': the file cannot be opened.");
     }
+}
+
+// A clip read from a file keeps only its length in memory; its samples come back from the file whenever a
+// device asks, and a file gone since loading plays as silence of the same length.
+TEST(AudioClip, SamplesOfAFileStayInItUntilAskedFor) {
+    const auto dir = std::filesystem::path(VELMORA_BINARY_DIR) / "audio_clip_samples";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "beep.wav").string();
+    WavFields s;
+    s.channels = 2;
+    s.data = {0x10, 0x00, 0xf0, 0xff, 0x00, 0x80, 0xff, 0x7f};
+    const std::vector<std::uint8_t> bytes = makeWav(s);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::vector<std::int16_t> expected = {16, -16, -32768, 32767};
+
+    auto clip = AudioClip::LoadWav(path);
+    EXPECT_FALSE(clip->hasPcmInMemory());
+    EXPECT_EQ(clip->samples(), 2);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_NEAR(clip->length(), 2 / 8000.0f, 1e-9f);
+    EXPECT_EQ(clip->pcm(), expected);
+    clip->DropPcm();
+    EXPECT_FALSE(clip->hasPcmInMemory());
+    EXPECT_EQ(clip->pcm(), expected);
+
+    auto made = AudioClip::FromWavBytes(bytes, "made");
+    made->DropPcm();
+    EXPECT_TRUE(made->hasPcmInMemory()) << "bytes given in memory have nowhere else to come back from";
+    EXPECT_EQ(made->pcm(), expected);
+
+    clip->DropPcm();
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(clip->pcm(), std::vector<std::int16_t>(4, 0));
+    EXPECT_EQ(clip->samples(), 2);
 }

@@ -77,6 +77,23 @@ TEST(ApplicationTest, DataFolderFollowsXdgThenHomeAndIsCreated) {
     Application::SetPersistentDataPath("");
 }
 
+// Files the game can make again live apart from the player's data, so clearing one never touches the other.
+TEST(ApplicationTest, CacheFolderFollowsXdgThenHomeAndNotTheDataFolder) {
+    test::TempDir dir;
+    EnvGuard env;
+    Application::SetTemporaryCachePath("");
+    Application::SetPersistentDataPath(dir.file("data"));
+    env.set("XDG_CACHE_HOME", dir.file("xdg").c_str());
+    EXPECT_EQ(Application::temporaryCachePath(), dir.file("xdg/velmora"));
+    env.set("XDG_CACHE_HOME", "relative/ignored");
+    env.set("HOME", dir.file("home").c_str());
+    EXPECT_EQ(Application::temporaryCachePath(), dir.file("home/.cache/velmora"));
+    Application::SetTemporaryCachePath(dir.file("chosen"));
+    EXPECT_EQ(Application::temporaryCachePath(), dir.file("chosen"));
+    Application::SetTemporaryCachePath("");
+    Application::SetPersistentDataPath("");
+}
+
 TEST(ApplicationTest, PlatformSettingMakesTheDesktopActAsAPhone) {
     test::TempDir dir;
     Application::SetPersistentDataPath(dir.path());
