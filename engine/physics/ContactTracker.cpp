@@ -84,8 +84,21 @@ ContactTracker::Pair* ContactTracker::met(Collider* a, Collider* b) {
     return p;
 }
 
+inline bool ContactTracker::rested(const btCollisionObject* o) const {
+    if (o == nullptr || o->isActive() || o->getUserIndex2() == static_cast<int>(stamp_) || !o->hasContactResponse())
+        return false;
+    if (o->getUserIndex() == PhysicsWorld::kBodyObject) return !static_cast<const Rigidbody*>(o->getUserPointer())->awakeBeforeStep_;
+    return true;
+}
+
 void ContactTracker::Collect() {
     ++stamp_;
+    // Manifolds released during the coming step mark their objects with the next collection's number.
+    world_.markManifoldReleases(static_cast<int>(stamp_ + 1));
+    // A pair between two objects at rest all step kept its manifold untouched: it keeps what it had, unread
+    // (most pairs of a busy race are debris asleep on the road). Not when handlers may have changed.
+    const bool carry = handlersSeenAt_ == GameObject::callbackChanges();
+    handlersSeenAt_ = GameObject::callbackChanges();
     btDispatcher* dispatcher = world_.bulletWorld()->getDispatcher();
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -94,12 +107,14 @@ void ContactTracker::Collect() {
         if (count == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        if (carry && rested(o0) && rested(o1)) continue;
         // Without a compound on either side every point is of the same two colliders.
         const bool single = !o0->getCollisionShape()->isCompound() && !o1->getCollisionShape()->isCompound();
         Collider *lastA = nullptr, *lastB = nullptr;
         Collider* first = single ? PhysicsWorld::colliderOf(o0, -1) : nullptr;
         Pair* p = single ? met(first, PhysicsWorld::colliderOf(o1, -1)) : nullptr;
         if (single && p == nullptr) continue;
+        if (single) p->objects[0] = o0, p->objects[1] = o1;
         if (single && !p->wantsPoints) {
             // Nobody reads the points (debris at rest): only whether one of them touches.
             for (int j = 0; j < count && !p->touching; ++j)
@@ -115,6 +130,7 @@ void ContactTracker::Collect() {
                     lastA = ca;
                     lastB = cb;
                     p = met(ca, cb);
+                    if (p != nullptr) p->objects[0] = o0, p->objects[1] = o1;
                 }
                 if (p == nullptr) continue;
             }
@@ -142,6 +158,12 @@ void ContactTracker::Collect() {
                 activate(p.key, p);
                 queue(Phase::Enter, p);
             }
+            order_[kept++] = &p;
+            continue;
+        }
+        if (carry && p.stamp == stamp_ - 1 && !p.trigger && rested(p.objects[0]) && rested(p.objects[1])) {
+            p.stamp = stamp_;
+            if (p.active && p.wantsPoints) queue(Phase::Stay, p);
             order_[kept++] = &p;
             continue;
         }

@@ -6,6 +6,8 @@
 
 #include "engine/physics/Collision.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class Collider;
@@ -48,6 +50,7 @@ private:
         bool touching = false;
         bool active = false;
         bool wantsPoints = false;
+        const btCollisionObject* objects[2] = {nullptr, nullptr};  // of the manifold it was last read from
         unsigned handlers = 0;                 // the callback kinds the four objects implement
         unsigned long long handlersAt = ~0ull;  // GameObject::callbackChanges() when they were read
     };
@@ -82,6 +85,9 @@ private:
     void activate(uint64_t key, Pair& pair);
     void forget(uint64_t key, Pair& pair);
     void deliver(const Event& e);
+    /// Whether the object slept (or stood still) through the whole step and kept every manifold it had: what it
+    /// touches is then what it touched at the last collection.
+    bool rested(const btCollisionObject* object) const;
 
     PhysicsWorld& world_;
     std::unordered_map<uint64_t, Pair> pairs_;
@@ -94,6 +100,7 @@ private:
     std::vector<ContactPoint> points_;  // contacts of the queued events
     Collision scratch_;
     long long stamp_ = 0;
+    unsigned long long handlersSeenAt_ = ~0ull;  // GameObject::callbackChanges() at the last collection
     bool dispatching_ = false;
 };
 

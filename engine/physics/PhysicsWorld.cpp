@@ -154,6 +154,13 @@ public:
         setNearCallback(&EngineDispatcher::near);
     }
     std::vector<PhysicsWorld::Touch> touches;
+    // Steps are counted by the contact tracker; an object whose manifold goes is marked with the coming one.
+    int releaseMark = 1;
+    void releaseManifold(btPersistentManifold* manifold) override {
+        const_cast<btCollisionObject*>(manifold->getBody0())->setUserIndex2(releaseMark);
+        const_cast<btCollisionObject*>(manifold->getBody1())->setUserIndex2(releaseMark);
+        btCollisionDispatcher::releaseManifold(manifold);
+    }
 
 private:
     static void near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
@@ -320,6 +327,8 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* o, int childIndex) {
     if (childIndex < 0 || childIndex >= b->compound_->getNumChildShapes()) return nullptr;
     return b->children_[childIndex];
 }
+
+void PhysicsWorld::markManifoldReleases(int mark) { static_cast<EngineDispatcher*>(dispatcher_.get())->releaseMark = mark; }
 
 const std::vector<PhysicsWorld::Touch>& PhysicsWorld::triggerTouches() const {
     return static_cast<const EngineDispatcher*>(dispatcher_.get())->touches;

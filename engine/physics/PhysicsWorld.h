@@ -84,6 +84,8 @@ public:
         const btCollisionObject* b;
     };
     const std::vector<Touch>& triggerTouches() const;
+    /// Objects whose contact manifold is released from now on get this in their second user index.
+    void markManifoldReleases(int mark);
 
 private:
     Rigidbody* findBodyFor(const Collider* collider) const;

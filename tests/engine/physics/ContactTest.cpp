@@ -45,6 +45,28 @@ TEST(ContactTest, TouchRestAndSeparationGiveEnterStayExitOnBothSides) {
     EXPECT_NEAR(log->collisions[150].impulse.y, 2 * 9.81f * 0.02f, 0.05f);
 }
 
+// A pair at rest is carried from step to step without reading its manifold; it still ends the step its manifold
+// goes, though the body sleeps on.
+TEST(ContactTest, ABodyAsleepOnTheGroundStaysUntilItsPairIsDroppedAndThenExits) {
+    Engine engine;
+    GameObject* ground = MakeGround();
+    Rigidbody* box = MakeBody("Box", Vector3(0, 0.5f, 0), Vector3(1, 1, 1));
+    auto* log = box->gameObject()->AddComponent<ContactLog>();
+    Steps(100);
+    ASSERT_TRUE(box->IsSleeping());
+    const int stays = log->count("Stay:Ground");
+    Steps(5);
+    EXPECT_EQ(log->count("Stay:Ground"), stays + 5);
+    EXPECT_NEAR(log->collisions.back().impulse.y, 9.81f * 0.02f, 0.05f);  // the weight it rested with
+    PhysicsWorld::Get().IgnoreLayerCollision(8, 0);
+    ground->SetLayer(8);
+    Steps(1);
+    ASSERT_TRUE(box->IsSleeping());
+    EXPECT_EQ(log->count("Exit:Ground"), 1);
+    Steps(5);
+    EXPECT_EQ(log->count("Stay:Ground"), stays + 5);
+}
+
 TEST(ContactTest, EventsReachTheBodyObjectAndTheColliderObjectIncludingDisabledComponents) {
     Engine engine;
     MakeGround();
