@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -32,9 +33,9 @@ void Texture2D::Resize(int width, int height) {
 
 namespace {
 
-std::vector<std::uint8_t> readFile(const std::string& path) {
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in) return std::nullopt;
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
@@ -61,7 +62,7 @@ void Texture2D::restore() const {
     if (!released_) return;
     released_ = false;
     try {
-        const PngImage img = Png::Decode(readFile(sourceFile_));
+        const PngImage img = Png::Decode(readFile(sourceFile_).value_or(std::vector<std::uint8_t>{}));
         if (img.width == width_ && img.height == height_) {
             copyBottomUp(img, pixels_);
             return;
@@ -164,11 +165,10 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::vector<std::uint8_t>> bytes = readFile(path);
+    if (!bytes) return nullptr;
     auto t = std::make_shared<Texture2D>(0, 0);
-    if (!t->LoadImage(bytes)) return nullptr;
+    if (!t->LoadImage(*bytes)) return nullptr;
     t->SetName(path);
     t->sourceFile_ = path;
     return t;
