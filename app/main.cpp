@@ -24,13 +24,10 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
-// The car first: the level's handles to it need the whole class.
-#include "race/vehicles/Car.h"
 #include "race/flow/Autopilot.h"
 #include "race/flow/HeadlessModules.h"
 #include "race/flow/QuickRaceHandOver.h"
 #include "race/flow/WindowedModules.h"
-#include "race/flow/LevelRace.h"
 #include "race/flow/VelmoraHeadlessRace.h"
 #include "data/ShareData.h"
 #include "engine/core/GameObject.h"
@@ -125,9 +122,8 @@ int runHeadlessRace(engine::Engine& engine, const Options& o) {
     // A theme races as the quick-race page starts it; the race level draws the track seed from --seed.
     race.handOverReady = isQuickRaceTheme(o.track);
     velmora::VelmoraHeadlessRace::Result result;
-    if (race.handOverReady && !writeQuickRace(o.track)) {
+    if (race.handOverReady && !velmora::VelmoraHeadlessRace::PrepareQuickRace(o.track, result.error)) {
         result.track = o.track;
-        result.error = "No quick race on '" + o.track + "'.";
     } else {
         result = velmora::VelmoraHeadlessRace::Run(engine, race);
         if (result.trackSeed > 0) engine::Log::Info("Quick race on '" + o.track + "': track seed " + std::to_string(result.trackSeed) + ".");

@@ -1,19 +1,19 @@
 #include "menus/MenusContent.h"
 
+#include "data/Cup.h"
 #include "data/DataManager.h"
 #include "data/Loader.h"
+#include "data/Track.h"
 #include "engine/content/ComponentRegistration.h"
 #include "engine/content/ContentKeys.h"
 #include "engine/content/TemplateAsset.h"
 #include "engine/ui/Sprite.h"
-#include "engine/platform/Application.h"
 #include "menus/Bootstrap.h"
 #include "menus/DailyBonus.h"
 #include "menus/GarageView.h"
 #include "menus/QuickRaceItemRenderer.h"
 #include "menus/QuickRaceListView.h"
 #include "menus/SpinWheel.h"
-#include "menus/TrackView.h"
 
 namespace velmora {
 
@@ -28,7 +28,7 @@ void listMenuKeys(std::vector<engine::ContentKey>& keys) {
         for (const auto& cup : compaing->cups) {
             keys.push_back({sprite, "Sprites/" + cup->name, "SeasonLockView"});
             for (const auto& track : cup->tracks)
-                keys.push_back({sprite, TrackView::ThumbnailKey(*cup, *track), "TrackView"});
+                keys.push_back({sprite, track->thumbnailKey(cup->name), "TrackView"});
         }
     for (const auto& theme : DataManager::GetQuikeRaceData())
         keys.push_back({sprite, QuickRaceItemRenderer::kSpritePrefix + theme.Name, "QuickRaceItemRenderer"});

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "menus/Panel.h"
 #include "menus/QuickRaceListView.h"
-#include "race/flow/QuickRaceHandOver.h"
 
 class CarSlot;
 class Spawn;

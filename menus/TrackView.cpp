@@ -24,8 +24,6 @@ void light(engine::Image* medal, bool lit) {
 }
 }  // namespace
 
-std::string TrackView::ThumbnailKey(const Cup& season, const Track& track) { return track.thumbnailKey(season.name); }
-
 void TrackView::SetTrack(const Cup& season, std::shared_ptr<Track> value) {
     if (button.get() != nullptr && !_bound) {
         button->onClick.Add(this, &TrackView::PressButton);
@@ -37,7 +35,7 @@ void TrackView::SetTrack(const Cup& season, std::shared_ptr<Track> value) {
         thumb->gameObject()->SetActive(false);
         engine::Ref<engine::Image> target = thumb;
         AssetsHelper::LoadAssetAsync<engine::Sprite>(
-            ThumbnailKey(season, *track),
+            track->thumbnailKey(season.name),
             [target](std::shared_ptr<engine::Sprite> sprite) {
                 if (engine::Image* image = target.get()) {
                     image->SetSprite(std::move(sprite));

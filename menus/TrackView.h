@@ -26,8 +26,6 @@ public:
     engine::Event<TrackView*, OnSelectTrackArgs> OnSelectTrack;
 
     void SetTrack(const Cup& season, std::shared_ptr<Track> track);
-    /// The addressable key of a track's picture.
-    static std::string ThumbnailKey(const Cup& season, const Track& track);
     /// A locked row still takes clicks: the list answers them with the refusal sound.
     void SetLock(bool locked);
     void PressButton();

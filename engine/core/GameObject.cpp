@@ -105,9 +105,11 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     if (isDetached()) return;
-    if (value) transform_->switchedOn();
     Transform* p = transform_->parent();
-    updateActiveInHierarchy(p ? p->gameObject()->activeInHierarchy_ : true);
+    const bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    // Under a hidden parent it is placed when that parent is switched on.
+    if (value && parentActive) transform_->switchedOn();
+    updateActiveInHierarchy(parentActive);
 }
 
 void GameObject::updateActiveInHierarchy(bool parentActive) {

@@ -23,7 +23,6 @@
 #include "engine/platform/FileWriteQueue.h"
 #include "engine/platform/InstallSettings.h"
 #include "engine/platform/Json.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
 #include "framework/overlay/ScreenOverlay.h"
@@ -120,9 +119,6 @@ FlowRunner::~FlowRunner() {
     session_.reset();
     engine::Clock::SetNowOverride(std::nullopt);
     engine::InstallSettings::Reload();
-    // An open store writes its file again when it finds it gone.
-    engine::FileWriteQueue::Global().Flush();
-    engine::Preferences::Close();
     std::error_code ignored;
     if (!dataDir_.empty()) fs::remove_all(dataDir_, ignored);
 }

@@ -58,6 +58,9 @@ void GameSession::Stop() {
     windowed_.reset();
     engine_.reset();
     input_ = nullptr;
+    // An open store writes its file again when it finds it gone.
+    engine::FileWriteQueue::Global().Flush();
+    engine::Preferences::Close();
 }
 
 void GameSession::Quit() {
@@ -71,10 +74,8 @@ bool GameSession::Restart(std::string& error) {
 }
 
 void GameSession::ForgetProcessState() {
-    // What a new process would not remember beyond the run the engine ended: the opened store, the input and
-    // the master volume. The install settings and the data folder are the machine's and stay.
-    engine::FileWriteQueue::Global().Flush();
-    engine::Preferences::Close();
+    // What a new process would not remember beyond the run the engine ended (the store is closed by Stop): the
+    // input and the master volume. The install settings and the data folder are the machine's and stay.
     engine::Input::Reset();
     engine::AudioListener::SetVolume(1.0f);
 }

@@ -7,10 +7,6 @@
 #include <memory>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/core/Engine.h"
 #include "engine/math/Color32.h"
 #include "engine/platform/PngImage.h"
@@ -35,13 +31,7 @@ public:
         o.hidden = true;
         o.width = width;
         o.height = height;
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();  // the display and GL driver libraries keep a few allocations for the process's life
-#endif
         window_ = engine::Window::Create(o, &error_);
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
         if (!window_) return;
         backend_ = std::make_unique<engine::GlRenderBackend>([this] { window_->SwapBuffers(); });
         render_ = std::make_unique<engine::RenderModule>(*backend_);
