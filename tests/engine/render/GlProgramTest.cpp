@@ -12,6 +12,7 @@
 #include "engine/platform/Md5.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlProgram.h"
+#include "support/TestFolder.h"
 
 using namespace engine;
 
@@ -36,10 +37,7 @@ protected:
         GLint formats = 0;
         glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
         if (formats == 0) GTEST_SKIP() << "the driver hands out no program binaries";
-        // One folder per test: ctest runs the tests of this file side by side.
-        cache_ = std::filesystem::path(VELMORA_BINARY_DIR) / "gl_program_cache" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(cache_);
+        cache_ = testsupport::EmptyTestFolder("gl_program_cache");
         Application::SetTemporaryCachePath(cache_.string());
     }
     void TearDown() override {

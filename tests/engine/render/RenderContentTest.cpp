@@ -19,6 +19,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/RenderContent.h"
 #include "engine/render/Texture2D.h"
+#include "support/TestFolder.h"
 
 using namespace engine;
 
@@ -27,10 +28,7 @@ namespace {
 class RenderContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test: ctest runs the tests of this file side by side.
-        root_ = std::filesystem::path(VELMORA_BINARY_DIR) / "render_assets" /
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root_);
+        root_ = testsupport::EmptyTestFolder("render_assets");
         std::filesystem::create_directories(root_ / "Textures");
         std::filesystem::create_directories(root_ / "Materials");
         // 2 × 1: red on the left, blue on the right (PNG rows run from the top).

@@ -6,6 +6,7 @@
 
 #include "engine/platform/Png.h"
 #include "engine/render/Texture2D.h"
+#include "support/TestFolder.h"
 
 using namespace engine;
 
@@ -14,10 +15,7 @@ namespace {
 class Texture2DTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test: ctest runs the tests of this file side by side.
-        dir_ = std::filesystem::path(VELMORA_BINARY_DIR) / "texture2d" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir_);
+        dir_ = testsupport::EmptyTestFolder("texture2d");
         std::filesystem::create_directories(dir_);
         // 2 × 2, rows from the top: red, green / blue, half-transparent white.
         const std::uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
