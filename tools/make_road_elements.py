@@ -221,12 +221,45 @@ def straight_runs(line, heights):
     return runs
 
 
-def road_colliders(line, heights):
+# How far a kerb's collider reaches past a joint where the wall turns: enough to close the wedge its road-side face
+# leaves at a turn of up to two curve steps, and no more. A longer box stands out of its neighbour's face as a
+# tooth that a car sliding along the wall runs into head-on.
+KERB_REACH = KERB[0] / 2 * math.tan(math.radians(2 * TURN / 6) / 2) + 0.005
+# Where the road only changes slope the walls lie in one plane, and a longer reach closes the notch between them.
+KERB_SLOPE_REACH = 0.25
+
+
+def right_of(heading):
+    return math.cos(heading), -math.sin(heading)
+
+
+def wall_vertices(line, runs, turn, offset):
+    """The corners of a wall `offset` to the right of the centre line (negative: to its left): on each piece end,
+    square to the piece's heading there, so neighbouring pieces share it; between two runs, where the two runs'
+    offset lines cross."""
+    headings = [math.atan2(line[j][0] - line[i][0], line[j][1] - line[i][1]) for i, j in runs]
+    ends = (0.0, math.radians(turn))
+    vertices = []
+    for k in range(len(runs) + 1):
+        if k == 0 or k == len(runs):
+            (x, z), (rx, rz) = line[runs[0][0] if k == 0 else runs[-1][1]], right_of(ends[0 if k == 0 else 1])
+            vertices.append((x + rx * offset, z + rz * offset))
+            continue
+        (x, z) = line[runs[k][0]]
+        (ax, az), (bx, bz) = right_of(headings[k - 1]), right_of(headings[k])
+        miter = offset / (1 + ax * bx + az * bz)
+        vertices.append((x + (ax + bx) * miter, z + (az + bz) * miter))
+    return vertices
+
+
+def road_colliders(line, heights, turn=0.0):
     """A slab under each run of the centre line with a kerb either side. Slabs meet edge to edge with their
-    tops on the driven surface; on a curve they reach on just enough to close the wedge at the outer edge."""
+    tops on the driven surface; on a curve they reach on just enough to close the wedge at the outer edge. The
+    kerbs' road-side faces meet flush at every turn of the wall."""
     nodes = []
     runs = straight_runs(line, heights)
     turn_step = math.radians(TURN) / (len(line) - 1) if len(runs) > 1 else 0.0
+    walls = {sign: wall_vertices(line, runs, turn, sign * (WIDTH / 2 + KERB[0] / 2)) for sign in (-1, 1)}
     for k, (i, j) in enumerate(runs, start=1):
         (x0, z0), (x1, z1) = line[i], line[j]
         dx, dy, dz = x1 - x0, heights[j] - heights[i], z1 - z0
@@ -245,10 +278,14 @@ def road_colliders(line, heights):
         nodes.append(box("Collider_%d" % k, ROAD_LAYER, along_up(mid, -SLAB / 2),
                          (WIDTH, SLAB, length + reach), rotation))
         for side, sign in (("Left", -1), ("Right", 1)):
-            offset = WIDTH / 2 + KERB[0] / 2
-            edge = (mid[0] + sign * fz * offset, mid[1], mid[2] - sign * fx * offset)
+            (ax, az), (bx, bz) = walls[sign][k - 1], walls[sign][k]
+            wall_flat = math.hypot(bx - ax, bz - az)
+            edge = ((ax + bx) / 2, mid[1], (az + bz) / 2)
+            wall_rotation = (rotation[0], math.degrees(math.atan2(bx - ax, bz - az)), 0)
+            wall_reach = KERB_REACH if dy == 0 else KERB_SLOPE_REACH
             nodes.append(box("Kerb%s_%d" % (side, k), SIDE_LAYER, along_up(edge, (SIDE_WALL_HEIGHT - SLAB) / 2),
-                             (KERB[0], SIDE_WALL_HEIGHT + SLAB, length + 2 * reach + 0.5), rotation))
+                             (KERB[0], SIDE_WALL_HEIGHT + SLAB, math.hypot(wall_flat, dy) + 2 * wall_reach),
+                             wall_rotation))
     return nodes
 
 
@@ -289,7 +326,7 @@ def bridge_supports(line, heights, ground, stations):
 LEVEL_BRIDGE = 2
 
 
-def piece_template(name, kind, mesh, line, heights, markers, level=None):
+def piece_template(name, kind, mesh, line, heights, markers, level=None, turn=0.0):
     element = {"type": "RoadElement", "fields": {"type": kind}}
     if level is not None:
         element = {"type": "TransitionElement", "fields": {"type": kind, "level": level}}
@@ -298,7 +335,7 @@ def piece_template(name, kind, mesh, line, heights, markers, level=None):
         # its shadow.
         "name": "RoadSurface", "layer": ROAD_LAYER,
         "components": renderer(mesh, "RoadMaterial", cast_shadows=False),
-        "children": road_colliders(line, heights),
+        "children": road_colliders(line, heights, turn),
     }, {
         "name": "Kerbs", "layer": SIDE_LAYER, "components": renderer(mesh + " Kerbs", "RoadKerb"),
     }, {
@@ -411,7 +448,7 @@ def edge_boxes(prefix, line, side, steps):
         length = math.hypot(b[0] - a[0], b[1] - a[1])
         nodes.append(box("%s_%d" % (prefix, i + 1), SIDE_LAYER,
                          ((a[0] + b[0]) / 2, (SIDE_WALL_HEIGHT - SLAB) / 2, (a[1] + b[1]) / 2),
-                         (KERB[0], SIDE_WALL_HEIGHT + SLAB, length + 0.3),
+                         (KERB[0], SIDE_WALL_HEIGHT + SLAB, length + 2 * KERB_REACH),
                          (0, math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])), 0)))
     return nodes
 
@@ -513,7 +550,8 @@ def main():
     names = []
     for name, kind, mesh, line, heights, markers, options in pieces:
         raised = name in supports
-        template = piece_template(name, kind, mesh, line, heights, markers, LEVEL_BRIDGE if raised else None)
+        template = piece_template(name, kind, mesh, line, heights, markers, LEVEL_BRIDGE if raised else None,
+                                  options.get("angle_modifier", 0.0))
         if raised:
             stations, ground = supports[name]
             template["children"] += bridge_supports(line, heights, ground, stations)

@@ -367,16 +367,24 @@ TEST_F(RaceSceneTest, RoadPiecesAreGroundAcrossTheirWidthAndKerbsHoldCarsOn) {
                 EXPECT_EQ(hit.collider->gameObject()->layer(), kRoadLayer);
             }
         }
-        // A car sliding sideways meets a wall on either side of a straight, also one thrown well above the
-        // painted kerb, so that it slides on rather than landing behind the kerb.
-        if (!curve) {
+        // A car sliding sideways meets a wall on either side, also one thrown well above the painted kerb, so that
+        // it slides on rather than landing behind the kerb. All along the piece the wall's face stands at the road's
+        // edge: where two of its colliders meet on a bend, neither juts out into the road for a car sliding along
+        // the wall to run into.
+        for (float along = 0.5f; along < 20.0f; along += 0.5f) {
+            if (name.find("Blind") != std::string::npos && (along < 1.0f || along > 19.0f)) continue;
+            const float a = curve ? along / radius : 0.0f;
+            const Vector3 centre = curve ? Vector3{turn * radius * (1 - std::cos(a)), 0, radius * std::sin(a)}
+                                         : Vector3{0, 0, along};
             for (float side : {-1.0f, 1.0f}) {
                 for (float height : {0.6f, 2.8f}) {
-                    const Vector3 from = piece->transform()->TransformPoint({0, height + c.rise * 0.5f, 10});
-                    const Vector3 out = piece->transform()->TransformDirection({side, 0, 0});
+                    const Vector3 from =
+                        piece->transform()->TransformPoint(centre + Vector3{0, height + c.rise * along / 20.0f, 0});
+                    const Vector3 out =
+                        piece->transform()->TransformDirection({side * std::cos(a), 0, -side * turn * std::sin(a)});
                     engine::RaycastHit hit;
-                    ASSERT_TRUE(engine::Physics::Raycast(from, out, hit, 10.0f)) << side << " at " << height;
-                    EXPECT_NEAR(hit.distance, 6.0f, 0.1f);
+                    ASSERT_TRUE(engine::Physics::Raycast(from, out, hit, 10.0f)) << along << " " << side << " at " << height;
+                    EXPECT_NEAR(hit.distance, 6.0f, 0.08f) << along << " " << side << " at " << height;
                 }
             }
         }
