@@ -6,6 +6,8 @@ With --check it writes nothing and lists the committed files that differ from wh
 
 A shape is built on the body grid of 8 (x, left to right) x 6 (y, up) x 10 (z, back to front) cells of half a
 unit; every cube sits at its cell centre 0.5 + 0.5k in the space of "Body_vis".
+Every cube adds to the car's weight, its mass in the race and its share of the garage's weight bar, which is
+scaled for 55 (the heaviest car there); the bigger bodies are hollow where no one looks.
 """
 import json
 import sys
@@ -13,6 +15,7 @@ import sys
 import contentlib
 
 X, Y, Z = 8, 6, 10
+NEIGHBOURS = ((1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1))
 
 RGB = {
     "Red": "#DB2924", "White": "#F2F2F2", "Black": "#1F1F21", "Yellow": "#FAD129", "Blue": "#2E61DB",
@@ -59,6 +62,32 @@ class Shape:
             del self.cells[k]
         return self
 
+    def mirror_clear(self, x0, x1, y0, y1, z0, z1):
+        self.clear(x0, x1, y0, y1, z0, z1)
+        return self.clear(X - 1 - x1, X - 1 - x0, y0, y1, z0, z1)
+
+    def hollow(self, underside=True):
+        """Drops the cubes no one sees: those that touch no air open to the outside. Every cube weighs, and a
+        filled block would make the body far heavier than it looks. With underside False the road side counts as
+        unseen, so a floor keeps only its rim."""
+        low = -1 if underside else 0
+        air, todo = set(), [(-1, Y, -1)]
+        while todo:
+            p = todo.pop()
+            if p in air or p in self.cells or not (-1 <= p[0] <= X and low <= p[1] <= Y and -1 <= p[2] <= Z):
+                continue
+            air.add(p)
+            todo += [(p[0] + dx, p[1] + dy, p[2] + dz) for dx, dy, dz in NEIGHBOURS]
+        self.cells = {k: c for k, c in self.cells.items()
+                      if any((k[0] + dx, k[1] + dy, k[2] + dz) in air for dx, dy, dz in NEIGHBOURS)}
+        return self
+
+    def wheel_arches(self, rear=(1, 2), front=(7, 8)):
+        """Opens the lowest row of the body's sides over the rear and front wheels (z ranges, inclusive)."""
+        for z0, z1 in (rear, front):
+            self.mirror_clear(1, 1, 0, 0, z0, z1)
+        return self
+
 
 def formula(body, nose, wing):
     s = Shape()
@@ -83,6 +112,7 @@ def SHAPES():
     bug = Shape().box(1, 6, 0, 0, 1, 8, "Y").box(1, 6, 1, 1, 1, 8, "Y").box(2, 5, 2, 2, 2, 7, "Y")
     bug.box(3, 4, 3, 3, 3, 6, "Y").box(2, 5, 2, 2, 6, 6, "C")     # round roof and windscreen
     bug.mirror_box(1, 1, 1, 1, 8, 8, "W")                        # headlamps
+    bug.hollow().wheel_arches()
     cars["BugCar"] = bug
     hand = Shape().box(1, 6, 0, 0, 1, 8, "N").mirror_box(1, 1, 1, 1, 1, 8, "N")
     hand.box(2, 5, 1, 1, 1, 1, "N").box(2, 5, 1, 1, 8, 8, "N")   # open wooden deck
@@ -91,16 +121,20 @@ def SHAPES():
     duck = Shape().box(1, 6, 0, 1, 1, 7, "Y").box(2, 5, 2, 2, 0, 5, "Y")   # body and raised tail
     duck.box(2, 5, 2, 4, 6, 8, "Y").box(3, 4, 3, 3, 9, 9, "O")            # head and beak
     duck.mirror_box(2, 2, 4, 4, 8, 8, "K")                                 # eyes
+    duck.hollow(underside=False).wheel_arches((1, 1), (7, 7))
     cars["BathroomDuck"] = duck
-    tractor = Shape().box(2, 5, 0, 1, 3, 9, "G").box(2, 5, 2, 2, 6, 9, "G")
-    tractor.box(1, 6, 0, 3, 0, 2, "G").box(2, 5, 4, 4, 0, 2, "K").clear(2, 5, 1, 3, 0, 1)  # open cab
+    tractor = Shape().box(2, 5, 0, 1, 6, 9, "G").box(3, 4, 2, 2, 6, 9, "G").box(3, 4, 0, 1, 3, 5, "G")  # bonnet
+    tractor.mirror_box(1, 1, 0, 1, 0, 2, "G").box(2, 5, 0, 0, 0, 1, "G").box(2, 5, 0, 2, 2, 2, "G")  # mudguards, dash
+    tractor.mirror_box(2, 2, 1, 3, 0, 0, "G").mirror_box(2, 2, 3, 3, 2, 2, "G").box(2, 5, 4, 4, 0, 2, "K")  # cab posts
     tractor.box(5, 5, 3, 5, 8, 8, "K")     # exhaust stack
+    tractor.hollow(underside=False)
     cars["Tractor"] = tractor
     buggy = Shape().box(1, 6, 0, 0, 0, 9, "O").mirror_box(1, 1, 1, 3, 2, 2, "K").mirror_box(1, 1, 1, 3, 7, 7, "K")
     buggy.box(1, 6, 3, 3, 2, 7, "K").clear(2, 5, 3, 3, 3, 6).box(2, 5, 1, 1, 3, 5, "O")   # roll cage
     cars["Buggy"] = buggy
-    wrecker = Shape().box(1, 6, 0, 1, 0, 9, "O").box(1, 6, 2, 3, 6, 9, "O").box(1, 6, 3, 3, 7, 8, "C")
+    wrecker = Shape().box(1, 6, 0, 1, 0, 9, "O").box(2, 5, 2, 3, 7, 8, "O").box(2, 5, 3, 3, 7, 8, "C")
     wrecker.box(3, 4, 2, 4, 2, 2, "S").box(3, 4, 4, 4, 0, 1, "S").box(3, 4, 2, 3, 0, 0, "K")   # crane and hook
+    wrecker.hollow(underside=False).wheel_arches()
     cars["Wrecker"] = wrecker
     cart = Shape().box(1, 6, 0, 0, 0, 9, "L").box(3, 4, 1, 1, 2, 4, "K").box(3, 4, 2, 2, 2, 2, "K")
     cart.box(2, 5, 1, 1, 9, 9, "L").box(3, 4, 1, 2, 6, 6, "S")                             # bumper, wheel post
@@ -111,26 +145,32 @@ def SHAPES():
     bob = Shape().box(2, 5, 0, 1, 0, 9, "B").box(3, 4, 2, 2, 7, 9, "B").box(2, 5, 0, 0, 9, 9, "W")
     bob.clear(3, 4, 1, 1, 1, 6).box(3, 4, 0, 0, 1, 6, "K")                                   # open crew tub
     cars["Bobsleigh"] = bob
-    bigfoot = Shape().box(1, 6, 3, 4, 1, 8, "V").box(2, 5, 5, 5, 2, 5, "V").box(2, 5, 5, 5, 6, 6, "C")
-    bigfoot.box(3, 4, 2, 2, 1, 8, "K")                                                       # chassis on tall legs
+    bigfoot = Shape().box(1, 6, 3, 3, 1, 8, "V").box(1, 6, 4, 4, 2, 7, "V")                  # body over bumpers
+    bigfoot.box(2, 5, 5, 5, 2, 5, "V").box(2, 5, 5, 5, 6, 6, "C")
+    bigfoot.box(3, 4, 2, 2, 1, 8, "K").hollow()                                              # chassis on tall legs
+    bigfoot.mirror_clear(1, 1, 3, 3, 1, 1).mirror_clear(1, 1, 3, 3, 8, 8)                    # round bumper ends
     cars["BigFoot"] = bigfoot
     scooter = Shape().box(2, 5, 0, 1, 1, 6, "C").box(3, 4, 2, 2, 1, 4, "K").box(3, 4, 2, 3, 6, 6, "S")
     scooter.mirror_box(1, 2, 0, 0, 7, 9, "S")                                                # front skis
     cars["SnowScooter"] = scooter
-    police = Shape().box(1, 6, 0, 1, 0, 9, "W").box(1, 6, 2, 3, 2, 7, "K").box(1, 6, 3, 3, 3, 6, "C")
-    police.box(2, 5, 4, 4, 4, 5, "K").box(2, 3, 5, 5, 4, 5, "R").box(4, 5, 5, 5, 4, 5, "B")   # roof bar
+    police = Shape().box(1, 6, 0, 1, 0, 9, "W").box(2, 5, 2, 3, 2, 7, "K").box(2, 5, 3, 3, 3, 6, "C")
+    police.box(3, 4, 4, 4, 4, 5, "K").box(2, 3, 5, 5, 4, 5, "R").box(4, 5, 5, 5, 4, 5, "B")   # roof bar
+    police.hollow(underside=False).wheel_arches()
     cars["Police"] = police
     moto = Shape().box(3, 4, 0, 1, 1, 8, "R").box(3, 4, 2, 2, 2, 6, "K").box(3, 4, 2, 3, 8, 8, "S")
     moto.box(2, 5, 3, 3, 8, 8, "S")                                                          # handlebar
     cars["Motorcycle"] = moto
-    truck = Shape().box(1, 6, 0, 4, 0, 6, "S").box(1, 6, 0, 2, 7, 9, "B").box(1, 6, 3, 3, 8, 9, "C")
-    truck.box(1, 6, 3, 3, 7, 7, "B")
+    truck = Shape().box(2, 5, 1, 4, 0, 6, "S").mirror_clear(2, 2, 1, 1, 0, 6).mirror_clear(2, 2, 4, 4, 0, 6)  # tank
+    truck.box(2, 5, 0, 2, 7, 9, "B").box(2, 5, 3, 3, 8, 9, "C").box(2, 5, 3, 3, 7, 7, "B")   # cab
+    truck.box(1, 6, 0, 0, 9, 9, "S").box(1, 6, 1, 1, 0, 0, "S").hollow(underside=False)      # bumpers
     cars["Truck"] = truck
     truck1 = Shape().box(1, 6, 0, 1, 0, 5, "N").mirror_box(1, 1, 2, 2, 0, 5, "N").box(1, 6, 2, 2, 0, 0, "N")
-    truck1.box(1, 6, 0, 3, 6, 9, "R").box(1, 6, 3, 3, 7, 8, "C")                              # pick-up
+    truck1.box(1, 6, 0, 1, 6, 9, "R").box(2, 5, 2, 3, 7, 8, "R").box(2, 5, 3, 3, 7, 8, "C")   # pick-up
+    truck1.hollow(underside=False).wheel_arches(rear=(1, 5))                                 # the bed rides high
     cars["Truck1"] = truck1
-    carriage = Shape().box(1, 6, 0, 4, 0, 5, "V").box(1, 6, 5, 5, 1, 4, "Y").clear(1, 6, 2, 3, 2, 3)
-    carriage.box(1, 6, 2, 3, 2, 3, "C").box(3, 4, 0, 1, 6, 9, "N")                            # windows and shafts
+    carriage = Shape().box(2, 5, 0, 4, 0, 5, "V").box(2, 5, 5, 5, 1, 4, "Y").box(2, 5, 2, 3, 2, 3, "C")  # windows
+    carriage.mirror_box(2, 2, 1, 1, 6, 9, "N").mirror_box(1, 1, 3, 3, 5, 5, "Y")           # shafts and lanterns
+    carriage.hollow(underside=False)
     cars["Carriage"] = carriage
     horse = Shape().mirror_box(2, 2, 0, 1, 2, 2, "N").mirror_box(2, 2, 0, 1, 6, 6, "N")      # legs
     horse.box(2, 5, 2, 3, 1, 7, "N").box(3, 4, 4, 5, 7, 9, "N").box(3, 4, 3, 3, 0, 0, "K")    # barrel, head, tail
@@ -139,12 +179,15 @@ def SHAPES():
     moonb.box(2, 5, 4, 4, 1, 1, "Y")                                                         # antenna dish
     cars["MoonBuggy"] = moonb
     rover = Shape().box(1, 6, 1, 2, 1, 8, "W").box(2, 5, 3, 3, 2, 6, "Y").box(3, 4, 4, 5, 7, 7, "S")
-    rover.box(1, 6, 0, 0, 1, 8, "K")                                                         # cameras mast
+    rover.box(1, 6, 0, 0, 1, 8, "K").hollow(underside=False)                                  # cameras mast
     cars["MoonRover"] = rover
     saucer = Shape().box(0, 7, 1, 1, 1, 8, "S").box(1, 6, 1, 1, 0, 9, "S").box(2, 5, 0, 0, 2, 7, "S")
-    saucer.box(2, 5, 2, 2, 2, 7, "C").box(3, 4, 3, 3, 3, 6, "C")                              # glass dome
+    saucer.box(2, 5, 2, 2, 2, 7, "C").box(3, 4, 3, 3, 3, 6, "C").hollow()                     # glass dome
     cars["FlyingSaucer"] = saucer
-    maxi = Shape().box(0, 7, 0, 2, 0, 9, "P").box(1, 6, 3, 4, 2, 7, "P").box(1, 6, 4, 4, 3, 6, "C")
+    maxi = Shape().box(1, 6, 0, 1, 0, 9, "P").box(2, 5, 2, 3, 2, 7, "P").box(2, 5, 3, 3, 3, 6, "C")
+    maxi.box(3, 4, 4, 4, 3, 6, "C")                                                          # domed glass roof
+    maxi.mirror_box(0, 0, 1, 1, 1, 2, "P").mirror_box(0, 0, 1, 1, 7, 8, "P")                 # wheel flares
+    maxi.hollow(underside=False).wheel_arches()
     cars["MaximumCar"] = maxi
     mini = Shape().box(3, 4, 0, 1, 3, 6, "L").box(3, 4, 2, 2, 4, 5, "C")
     cars["MinimumCar"] = mini

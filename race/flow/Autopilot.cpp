@@ -1,5 +1,7 @@
 #include "race/flow/Autopilot.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "race/ai/AI.h"
+#include "race/boosters/BoosterActionController.h"
 #include "race/boosters/SpeedUpAction.h"
 #include "race/flow/LevelRace.h"
 #include "race/flow/Racer.h"
@@ -107,6 +110,10 @@ void Autopilot::Drive(LevelRace& level, Car& car, float dt) {
     Vector3 forward = t->forward();
     forward.y = 0.0f;
     Vector3 wanted = ai != nullptr ? ai->_wantedDirMoveVector : Vector3::zero;
+    if (car.actionBooster() == nullptr) {
+        if (const BoosterActionController* pad = PadAhead(level, *t))
+            wanted = pad->transform()->position() - t->position();
+    }
     wanted.y = 0.0f;
     const bool hasHeading = wanted.sqrMagnitude() > 1e-6f;
     float error = hasHeading ? Vector3::SignedAngle(forward, wanted, Vector3::up) : 0.0f;
@@ -153,6 +160,35 @@ void Autopilot::Drive(LevelRace& level, Car& car, float dt) {
     } else {
         _boosterReady = 0.0f;
     }
+}
+
+const BoosterActionController* Autopilot::PadAhead(LevelRace& level, const engine::Transform& car) {
+    if (_padsOf.get() != &level) {
+        _pads.clear();
+        for (engine::Scene* scene : engine::SceneManager::loadedScenes())
+            for (engine::GameObject* root : scene->GetRootGameObjects())
+                for (BoosterActionController* pad : root->GetComponentsInChildren<BoosterActionController>(true))
+                    _pads.emplace_back(pad);
+        _padsOf = &level;
+    }
+    Vector3 forward = car.forward();
+    forward.y = 0.0f;
+    forward = forward.normalized();
+    const Vector3 right(forward.z, 0.0f, -forward.x);
+    const BoosterActionController* nearest = nullptr;
+    float nearestAhead = kPadReach;
+    for (const auto& ref : _pads) {
+        const BoosterActionController* pad = ref.get();
+        if (pad == nullptr || !pad->gameObject()->activeInHierarchy() || !pad->isCharged()) continue;
+        Vector3 to = pad->transform()->position() - car.position();
+        to.y = 0.0f;
+        const float ahead = Vector3::Dot(to, forward);
+        // A pad about to pass under the car is left to its own course; turning for it then only swerves.
+        if (ahead < 1.0f || ahead >= nearestAhead || std::fabs(Vector3::Dot(to, right)) > kPadSide) continue;
+        nearest = pad;
+        nearestAhead = ahead;
+    }
+    return nearest;
 }
 
 void Autopilot::FireBooster(const Control& scheme) {

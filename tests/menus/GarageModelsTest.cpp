@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/GlobalSettings.h"
 #include "engine/audio/AudioContent.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -44,7 +45,7 @@ protected:
     void TearDown() override { engine::Resources::ResetRoot(); }
 };
 
-TEST_F(GarageModelsTest, EveryCatalogueCarHasAStillModelWeighingWhatItsRacingCarWeighs) {
+TEST_F(GarageModelsTest, EveryCatalogueCarHasAStillModelWeighingWhatItsRacingCarWeighsWithinTheWeightBar) {
     const auto names = CatalogueModels();
     ASSERT_EQ(names.size(), 25u);
     for (const std::string& name : names) {
@@ -69,6 +70,9 @@ TEST_F(GarageModelsTest, EveryCatalogueCarHasAStillModelWeighingWhatItsRacingCar
         EXPECT_EQ(body->maxHealth(), raceBody->maxHealth()) << name;
         EXPECT_FLOAT_EQ(body->weight(), raceBody->weight()) << name;
         EXPECT_GT(body->weight(), 0.0f) << name;
+        // The weight bar is scaled for the heaviest car the game is built for; a car beyond it fills the bar
+        // whatever it weighs, and its mass makes every graze knock cubes off.
+        EXPECT_LE(body->weight(), GlobalSettings::CAR_MAX_WEIGHT) << name;
         // What is drawn is what races: the same renderers.
         EXPECT_EQ(shown->GetComponentsInChildren<engine::MeshRenderer>(true).size(),
                   raced->GetComponentsInChildren<engine::MeshRenderer>(true).size())
