@@ -76,6 +76,11 @@ def sideways(line, i, turn):
     else:
         (x0, z0), (x1, z1) = line[i - 1], line[i + 1]
         heading = math.atan2(x1 - x0, z1 - z0)
+    return right_of(heading)
+
+
+def right_of(heading):
+    """The unit vector (x, z) to the right of a heading."""
     return math.cos(heading), -math.sin(heading)
 
 
@@ -229,20 +234,16 @@ KERB_REACH = KERB[0] / 2 * math.tan(math.radians(2 * TURN / 6) / 2) + 0.005
 KERB_SLOPE_REACH = 0.25
 
 
-def right_of(heading):
-    return math.cos(heading), -math.sin(heading)
-
-
 def wall_vertices(line, runs, turn, offset):
     """The corners of a wall `offset` to the right of the centre line (negative: to its left): on each piece end,
     square to the piece's heading there, so neighbouring pieces share it; between two runs, where the two runs'
     offset lines cross."""
     headings = [math.atan2(line[j][0] - line[i][0], line[j][1] - line[i][1]) for i, j in runs]
-    ends = (0.0, math.radians(turn))
     vertices = []
     for k in range(len(runs) + 1):
         if k == 0 or k == len(runs):
-            (x, z), (rx, rz) = line[runs[0][0] if k == 0 else runs[-1][1]], right_of(ends[0 if k == 0 else 1])
+            end = 0 if k == 0 else len(line) - 1
+            (x, z), (rx, rz) = line[end], sideways(line, end, turn)
             vertices.append((x + rx * offset, z + rz * offset))
             continue
         (x, z) = line[runs[k][0]]
