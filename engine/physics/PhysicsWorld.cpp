@@ -208,9 +208,11 @@ PhysicsWorld::PhysicsWorld() {
     boxBox_ = std::make_unique<BoxBoxContact::CreateFunc>();
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxBox_.get());
     auto broadphase = std::make_unique<btDbvtBroadphase>();
-    // New pairs are found once per step, tree against tree, rather than by a search of both trees for every box
-    // that moved (a race moves a hundred debris boxes a step).
-    broadphase->m_deferedcollide = true;
+    // A moving box's entry in the tree reaches half its own size ahead of it, and the box is put back in the tree,
+    // and searched against both trees for new pairs, only once it outgrows that room: a car or a sliding cube every
+    // few steps instead of every step. Walking the whole moving tree against the still one every step costs more
+    // once knocked-off cubes fly about the track.
+    broadphase->m_prediction = 1;
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<EngineDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
