@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/gl/GlProgramWorkshop.h"
 #include "race/flow/Autopilot.h"
 #include "race/flow/HeadlessModules.h"
 #include "race/flow/QuickRaceHandOver.h"
@@ -221,6 +223,11 @@ int runWindowed(engine::Engine& engine, const Options& o, velmora::WindowedModul
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Run by the game itself to make its shader programs apart (GlProgramWorkshop): that and nothing else.
+    if (argc == 3 && std::string_view(argv[1]) == engine::GlProgramWorkshop::kArgument) {
+        engine::Application::SetTemporaryCachePath(argv[2]);
+        return engine::GlProgramWorkshop::KeepAll();
+    }
     CLI::App cli{"Velmora: race a car of cubes against five opponents."};
     Options o;
     cli.add_flag("--headless", o.headless, "Run without a window, with a fixed frame time");
@@ -319,6 +326,10 @@ int main(int argc, char** argv) {
         return finish(runHeadless(engine, o));
     }
 
+    // Programs missing from the cache are made by a run of this executable, not by this process.
+    std::error_code selfError;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", selfError);
+    if (!selfError) engine::GlProgramWorkshop::SetHelper(self.string());
     velmora::WindowedModules::Options wo;
     wo.window.fullScreen = o.fullScreen;
     wo.window.vsync = o.vsync;

@@ -6,69 +6,12 @@
 
 #include "engine/render/FilmNoise.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 
-namespace {
-
-// One triangle that covers the viewport; its texture coordinates run 0..1 over it.
-const char* kVertex = R"(#version 330 core
-out vec2 vUV;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUV = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec2 vUV;
-uniform sampler2D uPicture;
-uniform vec2 uOrigin;
-uniform vec2 uSize;
-uniform int uMonochrome;
-uniform vec3 uTone;
-uniform float uGrain;
-uniform float uGrainSize;
-uniform vec2 uGrainOffset;
-uniform float uScratch;
-uniform int uScratchCount;
-uniform vec4 uScratches[8];
-uniform float uBrightness;
-uniform float uVignette;
-out vec4 fragColor;
-
-// A cheap value in [0, 1) per cell, stable for a given cell.
-float cellNoise(vec2 cell) {
-    vec3 q = fract(vec3(cell.xyx) * vec3(0.1031, 0.1030, 0.0973));
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-
-void main() {
-    vec3 c = texture(uPicture, vUV).rgb;
-    if (uMonochrome != 0) c = vec3(dot(c, vec3(0.299, 0.587, 0.114))) * uTone;
-    vec2 pixel = gl_FragCoord.xy - uOrigin;
-    c += (cellNoise(floor(pixel / uGrainSize) + uGrainOffset) - 0.5) * uGrain;
-    for (int i = 0; i < uScratchCount; ++i) {
-        vec4 s = uScratches[i];
-        float across = abs(pixel.x - s.x * uSize.x);
-        float line = 1.0 - smoothstep(0.0, s.y, across);
-        // The line breaks off here and there along its length.
-        float whole = step(0.3, cellNoise(vec2(floor(pixel.y / 23.0), s.w)));
-        c += line * whole * s.z * uScratch;
-    }
-    c *= uBrightness;
-    vec2 fromCentre = vUV - 0.5;
-    c *= 1.0 - uVignette * dot(fromCentre, fromCentre) * 2.0;
-    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
-}
-)";
-
-}  // namespace
-
 GlFilmNoise::GlFilmNoise() {
-    program_.Build(kVertex, kFragment);
+    program_.Build(GlShaders::filmVertex(), GlShaders::filmFragment());
     glGenVertexArrays(1, &vao_);
     glGenTextures(1, &copy_);
     glBindTexture(GL_TEXTURE_2D, copy_);

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Md5.h"
+#include "engine/render/gl/GlProgramWorkshop.h"
 
 namespace engine {
 
@@ -107,6 +108,16 @@ void GlProgram::Build(const char* vertex, const char* fragment) {
     if (keeping && loadKept(file)) {
         fromKept_ = true;
         return;
+    }
+    if (keeping && GlProgramWorkshop::RunHelperOnce()) {
+        // The helper has made every program this engine draws with; a refused binary leaves the program object
+        // unusable, so the kept one goes into a new one.
+        glDeleteProgram(id_);
+        id_ = glCreateProgram();
+        if (loadKept(file)) {
+            fromKept_ = true;
+            return;
+        }
     }
     if (keeping) {
         // A refused binary leaves the program object unusable for linking from source.

@@ -14,7 +14,8 @@ public:
 
     /// Throws std::runtime_error with the compiler's log when a stage does not compile or link. A program once
     /// linked is kept in the cache folder (where the driver can hand it out) and taken from there at the next
-    /// start; a kept file that is damaged or from another driver is made again from the sources.
+    /// start; a kept file that is damaged or from another driver is made again from the sources. A program not
+    /// kept yet is first asked of the program helper (GlProgramWorkshop), when the game has one.
     void Build(const char* vertex, const char* fragment);
     /// True when the last Build took the program from the cache folder.
     bool fromKept() const { return fromKept_; }

@@ -9,41 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/GlTextureUpload.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
-
-namespace {
-
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-uniform float uSaturation;
-out vec4 fragColor;
-void main() {
-    vec4 c = texture(uTex, vUv) * vColor;
-    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
-    fragColor = vec4(mix(vec3(grey), c.rgb, uSaturation), c.a);
-}
-)";
-
-}  // namespace
 
 UiGlRenderer::UiGlRenderer() = default;
 
@@ -59,7 +29,7 @@ UiGlRenderer::~UiGlRenderer() {
 bool UiGlRenderer::init() {
     if (ready_ || failed_) return ready_;
     try {
-        program_.Build(kVertex, kFragment);
+        program_.Build(GlShaders::uiVertex(), GlShaders::uiFragment());
     } catch (const std::runtime_error& e) {
         Log::Error(std::string("UI shader: ") + e.what());
         failed_ = true;

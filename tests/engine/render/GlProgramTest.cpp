@@ -12,6 +12,8 @@
 #include "engine/platform/Md5.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlProgramWorkshop.h"
+#include "engine/render/gl/GlShaders.h"
 #include "support/TestFolder.h"
 
 using namespace engine;
@@ -41,6 +43,7 @@ protected:
         Application::SetTemporaryCachePath(cache_.string());
     }
     void TearDown() override {
+        GlProgramWorkshop::SetHelper("");
         Application::SetTemporaryCachePath("");
         std::filesystem::remove_all(cache_);
         GlWindowTest::TearDown();
@@ -144,6 +147,36 @@ TEST_F(GlProgramTest, AnUnwritableCacheStillBuildsTheProgram) {
     program.Build(kVertex, kFragment);
     EXPECT_FALSE(program.fromKept());
     EXPECT_EQ(draw(program), Color32(102, 0, 51, 255));
+}
+
+// A program missing from the cache has a run of the game make every program the engine draws with, and this
+// process takes them from the cache folder; its own compiler is never used for them. A program that is not the
+// engine's is still compiled here, and a helper that fails leaves the compiling to this process.
+TEST_F(GlProgramTest, MissingProgramsAreMadeByAHelperRunOfTheGame) {
+    GlProgramWorkshop::SetHelper(VELMORA_BINARY_DIR "/velmora");
+    GlProgram surface;
+    surface.Build(GlShaders::surfaceVertex(), GlShaders::surfaceFragment());
+    EXPECT_TRUE(surface.fromKept());
+    for (const GlShaders::Program& p : GlShaders::all())
+        EXPECT_TRUE(std::filesystem::exists(GlProgram::KeptFile(p.vertex, p.fragment))) << p.fragment;
+    GlProgram ui;
+    ui.Build(GlShaders::uiVertex(), GlShaders::uiFragment());
+    EXPECT_TRUE(ui.fromKept());
+    GlProgram own;
+    own.Build(kVertex, kFragment);
+    EXPECT_FALSE(own.fromKept());
+    EXPECT_EQ(draw(own), Color32(102, 0, 51, 255));
+
+    std::filesystem::remove_all(cache_);
+    for (const char* helper : {"/bin/false", "/no/such/velmora"}) {
+        SCOPED_TRACE(helper);
+        GlProgramWorkshop::SetHelper(helper);
+        GlProgram compiledHere;
+        compiledHere.Build(GlShaders::depthVertex(), GlShaders::depthFragment());
+        EXPECT_FALSE(compiledHere.fromKept());
+        EXPECT_NE(compiledHere.id(), 0u);
+        std::filesystem::remove_all(cache_);
+    }
 }
 
 }  // namespace
