@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/FilmNoise.h"
@@ -32,16 +33,16 @@ void GlFilmNoise::Draw(const RenderView& view, const FilmNoise& noise) {
     const GLsizei h = static_cast<GLsizei>(view.pixelRect.height + 0.5f);
     if (w <= 0 || h <= 0) return;
 
+    // The picture is copied and drawn back a band at a time, so the copy holds a quarter of it.
+    const GLsizei band = (h + kBands - 1) / kBands;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, copy_);
-    if (w != copyWidth_ || h != copyHeight_) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (w != copyWidth_ || band != copyHeight_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, band, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         copyWidth_ = w;
-        copyHeight_ = h;
+        copyHeight_ = band;
     }
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
 
-    glViewport(x, y, w, h);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -69,8 +70,15 @@ void GlFilmNoise::Draw(const RenderView& view, const FilmNoise& noise) {
     glUniform1f(program_.Uniform("uBrightness"), noise.brightness);
     glUniform1f(program_.Uniform("uVignette"), noise.vignette);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    for (GLint from = 0; from < h; from += band) {
+        const GLsizei rows = std::min(band, h - from);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y + from, w, rows);
+        glUniform2f(program_.Uniform("uPictureScale"), 1.0f, static_cast<float>(rows) / static_cast<float>(band));
+        glViewport(x, y + from, w, rows);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     glBindVertexArray(0);
+    glViewport(x, y, w, h);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
 }

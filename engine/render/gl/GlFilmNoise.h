@@ -7,7 +7,8 @@ struct FilmNoise;
 struct RenderView;
 
 /// Draws the old-film look over a camera's pixel rectangle: copies what is there into a texture of its own and
-/// draws it back through the film program. Needs the backend's current context; the target is bound already.
+/// draws it back through the film program, a band of rows at a time so the copy holds only one band. Needs the
+/// backend's current context; the target is bound already.
 class GlFilmNoise {
 public:
     /// Throws std::runtime_error when the program cannot be built.
@@ -17,6 +18,9 @@ public:
     GlFilmNoise& operator=(const GlFilmNoise&) = delete;
 
     void Draw(const RenderView& view, const FilmNoise& noise);
+
+    /// How many bands a picture is drawn in.
+    static constexpr int kBands = 4;
 
 private:
     GlProgram program_;

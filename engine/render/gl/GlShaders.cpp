@@ -140,7 +140,7 @@ void main() {
 )";
 }
 
-// One triangle that covers the viewport; its texture coordinates run 0..1 over it.
+// One triangle that covers the viewport (one band of the picture); its texture coordinates run 0..1 over it.
 const char* GlShaders::filmVertex() {
     return R"(#version 330 core
 out vec2 vUV;
@@ -156,6 +156,7 @@ const char* GlShaders::filmFragment() {
     return R"(#version 330 core
 in vec2 vUV;
 uniform sampler2D uPicture;
+uniform vec2 uPictureScale;
 uniform vec2 uOrigin;
 uniform vec2 uSize;
 uniform int uMonochrome;
@@ -178,7 +179,7 @@ float cellNoise(vec2 cell) {
 }
 
 void main() {
-    vec3 c = texture(uPicture, vUV).rgb;
+    vec3 c = texture(uPicture, vUV * uPictureScale).rgb;
     if (uMonochrome != 0) c = vec3(dot(c, vec3(0.299, 0.587, 0.114))) * uTone;
     vec2 pixel = gl_FragCoord.xy - uOrigin;
     c += (cellNoise(floor(pixel / uGrainSize) + uGrainOffset) - 0.5) * uGrain;
@@ -191,7 +192,7 @@ void main() {
         c += line * whole * s.z * uScratch;
     }
     c *= uBrightness;
-    vec2 fromCentre = vUV - 0.5;
+    vec2 fromCentre = pixel / uSize - 0.5;
     c *= 1.0 - uVignette * dot(fromCentre, fromCentre) * 2.0;
     fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
 }

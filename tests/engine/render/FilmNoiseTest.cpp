@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "engine/platform/Png.h"
@@ -126,4 +129,56 @@ TEST_F(FilmNoiseGlTest, TurnsThePictureIntoGrainyTonedGreyOnlyWhileEnabled) {
     EXPECT_NEAR(plain.g, 0, 1);
     EXPECT_NEAR(plain.b, 0, 1);
     EXPECT_LT(plain.spread, 1.0);
+}
+
+// The picture goes through the effect a band of rows at a time: a white cube's edges stay where they were, and
+// the vignette, without grain or scratches, darkens the top and bottom rows alike.
+TEST_F(FilmNoiseGlTest, BandsKeepThePictureInPlace) {
+    auto target = std::make_shared<RenderTexture>(120, 90, 16);
+    Camera* cam = makeCamera();
+    cam->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f));
+    cam->SetTargetTexture(target);
+    cam->transform()->SetPosition(Vector3(0, 0, -10));
+    GameObject* cube = makeCube("Cube", Vector3(0.7f, 3.35f, 0), Color(1, 1, 1), 2.3f);
+    auto* film = cam->gameObject()->AddComponent<NoiseAndScratches>();
+    film->grainIntensity = 0;
+    film->scratchCount = 0;
+    film->flicker = 0;
+    film->vignette = 0;
+    // The rows and columns of the picture whose grey is above a half.
+    auto bright = [](const PngImage& img) {
+        std::vector<int> rows, cols;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                const std::uint8_t* c = img.pixels.data() + (static_cast<size_t>(y) * img.width + x) * img.channels;
+                if (c[0] + c[1] + c[2] > 3 * 128) {
+                    if (rows.empty() || rows.back() != y) rows.push_back(y);
+                    cols.push_back(x);
+                }
+            }
+        std::sort(cols.begin(), cols.end());
+        cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+        return std::make_pair(rows, cols);
+    };
+    film->SetEnabled(false);
+    engine_.Tick(1.0f / 60);
+    const auto plain = bright(target->ReadRGB());
+    ASSERT_FALSE(plain.first.empty());
+    // Its top edge lies in the last, shorter band, its bottom edge in another.
+    ASSERT_GT(plain.first.front(), 0);
+    ASSERT_LT(plain.first.front(), 90 - 3 * 23);
+    film->SetEnabled(true);
+    engine_.Tick(1.0f / 60);
+    EXPECT_EQ(bright(target->ReadRGB()), plain);
+
+    cube->SetActive(false);
+    film->vignette = 0.8f;
+    engine_.Tick(1.0f / 60);
+    const PngImage shaded = target->ReadRGB();
+    for (int y = 0; y < shaded.height / 2; ++y) {
+        const Picture top = Measure(shaded, 0, y, shaded.width, y + 1);
+        const Picture bottom = Measure(shaded, 0, shaded.height - 1 - y, shaded.width, shaded.height - y);
+        EXPECT_NEAR(top.r, bottom.r, 1.0) << "row " << y;
+    }
+    EXPECT_LT(Measure(shaded, 0, 0, shaded.width, 1).r, Measure(shaded, 0, 44, shaded.width, 45).r);
 }
