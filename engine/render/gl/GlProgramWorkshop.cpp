@@ -43,6 +43,8 @@ bool runHelper(const std::string& executable, const std::string& cacheFolder) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // Nothing else the game holds open (its save, the data folder's lock) goes with it.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     std::string argument = GlProgramWorkshop::kArgument;
     char* argv[] = {const_cast<char*>(executable.c_str()), argument.data(), const_cast<char*>(cacheFolder.c_str()),
                     nullptr};

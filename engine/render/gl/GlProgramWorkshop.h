@@ -13,7 +13,7 @@ public:
     /// The first argument that makes the executable a helper; the cache folder follows it.
     static constexpr const char* kArgument = "--keep-programs";
     /// How long the game waits for the helper before it ends it and compiles on its own.
-    static constexpr int kPatienceMs = 60000;
+    static constexpr int kPatienceMs = 20000;
 
     /// The executable run as the helper (empty: none, the default). Setting it lets the helper run once more.
     static void SetHelper(const std::string& executable);
