@@ -69,11 +69,12 @@ void GlFilmNoise::Draw(const RenderView& view, const FilmNoise& noise) {
     glUniform4fv(program_.Uniform("uScratches[0]"), FilmNoise::kMaxScratches, scratches);
     glUniform1f(program_.Uniform("uBrightness"), noise.brightness);
     glUniform1f(program_.Uniform("uVignette"), noise.vignette);
+    const int pictureScale = program_.Uniform("uPictureScale");
     glBindVertexArray(vao_);
     for (GLint from = 0; from < h; from += band) {
         const GLsizei rows = std::min(band, h - from);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y + from, w, rows);
-        glUniform2f(program_.Uniform("uPictureScale"), 1.0f, static_cast<float>(rows) / static_cast<float>(band));
+        glUniform2f(pictureScale, 1.0f, static_cast<float>(rows) / static_cast<float>(band));
         glViewport(x, y + from, w, rows);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }

@@ -11,6 +11,7 @@
 #include "engine/platform/Png.h"
 #include "engine/render/NoiseAndScratches.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlFilmNoise.h"
 
 using namespace engine;
 
@@ -166,7 +167,8 @@ TEST_F(FilmNoiseGlTest, BandsKeepThePictureInPlace) {
     ASSERT_FALSE(plain.first.empty());
     // Its top edge lies in the last, shorter band, its bottom edge in another.
     ASSERT_GT(plain.first.front(), 0);
-    ASSERT_LT(plain.first.front(), 90 - 3 * 23);
+    const int band = (90 + GlFilmNoise::kBands - 1) / GlFilmNoise::kBands;
+    ASSERT_LT(plain.first.front(), 90 - (GlFilmNoise::kBands - 1) * band);
     film->SetEnabled(true);
     engine_.Tick(1.0f / 60);
     EXPECT_EQ(bright(target->ReadRGB()), plain);
